@@ -1,0 +1,92 @@
+#include "platform/Runtime.h"
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/MemoryStore.h"
+
+namespace pf {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime()
+    : mixer_(std::make_unique<AudioMixer>()),
+      store_(std::make_unique<MemoryStore>()),
+      previous_(current) {
+    current = this;
+    queued_.reserve(64);
+    handling_.reserve(64);
+}
+
+Runtime::~Runtime() {
+    // Components may still use every service in their OnDestroy.
+    scene.DestroyAll();
+    current = previous_;
+}
+
+Runtime* Runtime::Current() {
+    return current;
+}
+
+void Runtime::SetMixer(std::unique_ptr<AudioMixer> mixer) {
+    if (mixer) mixer_ = std::move(mixer);
+}
+
+void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
+    if (store) store_ = std::move(store);
+}
+
+void Runtime::QueueInput(const InputEvent& event) {
+    queued_.push_back(event);
+}
+
+void Runtime::HandleInput() {
+    handling_.swap(queued_);
+    for (const InputEvent& e : handling_) {
+        switch (e.type) {
+            case InputEvent::Type::PointerDown:
+                events.PointerDown(e.position);
+                break;
+            case InputEvent::Type::PointerMove:
+                events.PointerMove(e.position);
+                break;
+            case InputEvent::Type::PointerUp:
+                events.PointerUp(e.position);
+                break;
+            case InputEvent::Type::Key:
+                input.PressKey(e.key);
+                break;
+            case InputEvent::Type::Focus:
+                scene.BroadcastFocus(e.flag);
+                break;
+            case InputEvent::Type::Pause:
+                scene.BroadcastPause(e.flag);
+                break;
+        }
+    }
+    handling_.clear();
+}
+
+void Runtime::Frame(float realDelta) {
+    Runtime* outer = current;
+    current = this;
+    int fixedSteps = clock.BeginFrame(realDelta);
+    HandleInput();
+    for (int i = 0; i < fixedSteps; ++i) {
+        clock.BeginFixedStep();
+        scene.RunFixedUpdate();
+        clock.EndFixedStep();
+    }
+    scene.RunUpdate();
+    scheduler.RunDue();
+    tweens.Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
+    scene.FlushDestroyed();
+    input.EndFrame();
+    current = outer;
+}
+
+bool Runtime::IsBusy() const {
+    return tweens.HasActive() || scheduler.HasWork();
+}
+
+}  // namespace pf

@@ -1,0 +1,79 @@
+// The services of one running game: clock, scheduler, scene, tweens, event
+// system, input, screen, audio mixer and key-value store, and the frame loop
+// that drives them. The app root owns one; components reach it through
+// Runtime::Current(). Backends feed it input and draw its scene.
+//
+// Loop order each frame: input -> fixed steps -> updates -> delayed actions
+// -> tweens -> end-of-frame destruction (then the backend renders).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Vec2.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Weak.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace pf {
+
+class AudioMixer;
+class KeyValueStore;
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, Key, Focus, Pause };
+    Type type = Type::PointerMove;
+    Vec2 position;  // screen pixels, origin bottom-left
+    Key key = Key::Escape;
+    bool flag = false;
+};
+
+class Runtime {
+  public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of the running game (the last one constructed and alive).
+    static Runtime* Current();
+
+    // Queued now, handled at the start of the next frame.
+    void QueueInput(const InputEvent& event);
+    void Frame(float realDelta);
+
+    // True while anything may still change without input: running tweens,
+    // pending delayed work, or a changed scene. Idle loops may sleep otherwise.
+    bool IsBusy() const;
+
+    void SetMixer(std::unique_ptr<AudioMixer> mixer);
+    void SetStore(std::unique_ptr<KeyValueStore> store);
+    AudioMixer& Mixer() { return *mixer_; }
+    KeyValueStore& Store() { return *store_; }
+
+    Clock clock;
+    Scheduler scheduler{clock};
+    Screen screen;
+    Input input;
+    TweenManager tweens;
+    EventSystem events{scene};
+    Scene scene;
+    Weak<Camera> mainCamera;
+
+  private:
+    void HandleInput();
+
+    std::unique_ptr<AudioMixer> mixer_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::vector<InputEvent> queued_;
+    std::vector<InputEvent> handling_;
+    Runtime* previous_ = nullptr;
+};
+
+}  // namespace pf

@@ -1,0 +1,110 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace pf {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    LogLevel minLevel = LogLevel::Debug;
+    bool toStderr = true;
+    Log::Sink sink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Error:
+            return "E";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    Sink sink;
+    {
+        std::lock_guard lock(s.mutex);
+        if (level < s.minLevel) return;
+        if (s.toStderr)
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()),
+                         message.data());
+        if (s.file) {
+            std::time_t now = std::time(nullptr);
+            char stamp[32];
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+            std::fprintf(s.file, "%s [%s] %.*s\n", stamp, LevelName(level), int(message.size()),
+                         message.data());
+            std::fflush(s.file);
+        }
+        sink = s.sink;
+    }
+    if (sink) sink(level, message);
+}
+
+bool Log::OpenFile(const std::string& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    if (path.empty()) return true;
+    s.file = std::fopen(path.c_str(), "a");
+    return s.file != nullptr;
+}
+
+void Log::SetMinLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().minLevel = level;
+}
+
+void Log::SetStderr(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().toStderr = enabled;
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(State().mutex);
+    Sink previous = std::move(State().sink);
+    State().sink = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture() {
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+        if (previous_) previous_(level, text);
+    });
+}
+
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const Line& line : lines_) n += line.level == level ? 1 : 0;
+    return n;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const Line& line : lines_) {
+        if (line.text.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace pf

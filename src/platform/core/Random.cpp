@@ -1,0 +1,31 @@
+#include "platform/core/Random.h"
+
+namespace pf {
+
+std::mt19937_64& Random::Engine() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return engine;
+}
+
+void Random::Seed(std::uint64_t seed) {
+    Engine().seed(seed);
+}
+
+float Random::Value() {
+    // 2^24 + 1 equally likely steps so that both 0 and 1 can come out.
+    constexpr std::uint64_t steps = (1u << 24);
+    std::uint64_t n = Engine()() % (steps + 1);
+    return float(double(n) / double(steps));
+}
+
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
+
+int Random::RangeInt(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
+    return dist(Engine());
+}
+
+}  // namespace pf

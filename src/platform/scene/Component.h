@@ -1,0 +1,89 @@
+// Base of all behaviour attached to a node, with the usual lifecycle hooks:
+//   Awake     once, when its node is first active in a scene
+//   OnEnable  each time it becomes enabled and active in the hierarchy
+//   Start     once, before its first Update
+//   Update / FixedUpdate  every frame / every fixed step while enabled
+//   OnDisable each time it stops being enabled and active
+//   OnDestroy once, before it is freed (only if it was awoken)
+// Delayed actions and routines posted through a component belong to it and
+// end with it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/time/Wait.h"
+
+namespace pf {
+
+class Component : public Object {
+  public:
+    Component() = default;
+    ~Component() override;
+
+    Node* GetNode() const { return node_; }
+    Node& node() const { return *node_; }
+    const std::string& Name() const { return node_->Name(); }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
+    bool IsAwake() const { return awoken_; }
+
+    template <typename T>
+    T* GetComponent() const {
+        return node_->GetComponent<T>();
+    }
+
+    // --- delayed work (all owned by this component) ------------------------
+    // Runs `run` once after `seconds` of game time, at the earliest next frame.
+    // Stops when the node is deactivated, like a routine.
+    void Post(float seconds, std::function<void()> run);
+    // The same on unscaled time.
+    void PostUnscaled(float seconds, std::function<void()> run);
+    // Runs `run` in the next frame, after the updates.
+    void PostNextFrame(std::function<void()> run);
+    // A routine: `step` runs now-ish (next scheduler pass) and then after
+    // each wait it returns, until it returns Wait::Done().
+    void StartRoutine(std::function<Wait()> step);
+    void StopAllRoutines();
+    // Invoke-by-name: `run` after `seconds` (negative counts as 0), game time.
+    // Survives deactivation; cancelled by name or when the component dies.
+    void Invoke(const std::string& name, float seconds, std::function<void()> run);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // --- lifecycle hooks ---------------------------------------------------
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+  private:
+    friend class Node;
+    friend class Scene;
+
+    void Bind(Node* node) { node_ = node; }
+    // Brings hooks in line with "enabled and active in the hierarchy".
+    void RefreshEnabledState();
+    void RunAwake();
+    void RunDestroy();
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool destroyed_ = false;
+    int activeIndex_ = -1;  // slot in the scene's update list
+};
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+// The scene: a hidden root whose children are the top-level nodes, the list
+// of live components that get per-frame calls, and the end-of-frame
+// destruction queue. Traversals are safe against changes: components added
+// during an update pass join it, removed ones are skipped and compacted after.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Weak.h"
+
+namespace pf {
+
+class Component;
+
+class Scene {
+  public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Node& Root() { return *root_; }
+    Node* AddRoot(std::unique_ptr<Node> node, bool worldPositionStays = false);
+    Node* CreateNode(std::string name);
+
+    // First node with this name active in the hierarchy, else first of all.
+    Node* FindByName(std::string_view name) const;
+    // '/'-separated names from the top level.
+    Node* FindByPath(std::string_view path) const { return root_->Find(path); }
+
+    // A scene change: destroys every top-level node not marked to survive.
+    void Clear();
+    // Tears everything down, survivors included (the runtime is closing).
+    void DestroyAll();
+
+    // Frame steps, called by the runtime in loop order.
+    void RunFixedUpdate();
+    void RunUpdate();
+    void FlushDestroyed();
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+
+    void QueueDestroy(Node* node);
+    void QueueDestroy(Component* component);
+
+    // Visible-change bookkeeping for the renderer's "skip identical frames".
+    void MarkChanged() { changed_ = true; }
+    bool ConsumeChanged() {
+        bool c = changed_;
+        changed_ = false;
+        return c;
+    }
+
+    int LiveComponentCount() const;
+
+  private:
+    friend class Component;
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void Compact();
+    template <typename Fn>
+    void ForEachLive(Fn&& fn);
+
+    std::unique_ptr<Node> root_;
+    std::vector<Component*> live_;
+    std::vector<Weak<Node>> pendingNodes_;
+    std::vector<Weak<Component>> pendingComponents_;
+    std::vector<Weak<Node>> destroyScratch_;
+    std::vector<Weak<Component>> destroyComponentScratch_;
+    int traversalDepth_ = 0;
+    bool hasHoles_ = false;
+    bool changed_ = true;
+};
+
+}  // namespace pf

@@ -1,0 +1,47 @@
+// Game and real time for one frame loop. Game time follows the time scale
+// (0 stops it); unscaled time does not. Fixed steps of `fixedDeltaTime` run
+// from an accumulator of game time.
+#pragma once
+
+namespace pf {
+
+class Clock {
+  public:
+    static constexpr float kDefaultFixedStep = 0.02f;
+    static constexpr float kMaxDelta = 1.0f / 3.0f;
+
+    float Time() const { return time_; }
+    float DeltaTime() const { return inFixedStep_ ? fixedDeltaTime : deltaTime_; }
+    float UnscaledTime() const { return unscaledTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float FixedTime() const { return fixedTime_; }
+    long FrameCount() const { return frameCount_; }
+    bool InFixedStep() const { return inFixedStep_; }
+
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Starts a frame of `realDelta` seconds (capped); returns the number of
+    // fixed steps that are due in it.
+    int BeginFrame(float realDelta);
+    void BeginFixedStep();
+    void EndFixedStep();
+
+    float fixedDeltaTime = kDefaultFixedStep;
+
+  private:
+    float time_ = 0;
+    float deltaTime_ = 0;
+    float unscaledTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float fixedTime_ = 0;
+    float timeScale_ = 1;
+    long frameCount_ = 0;
+    int targetFrameRate_ = -1;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace pf
