@@ -1,0 +1,17 @@
+#include "game/framework/GameAppBase.h"
+
+#include "platform/core/Log.h"
+
+namespace gg {
+
+void GameAppBase::Post(std::function<void()> run, float delay) {
+    pf::Component::Post(delay, [run = std::move(run)] {
+        if (!run) {
+            pf::Log::Error("GameApp.Post: the posted action is empty");
+            return;
+        }
+        run();
+    });
+}
+
+}  // namespace gg

@@ -1,0 +1,27 @@
+// Typed front of the key-value store. Every write is saved at once; reads
+// never write and never create a key. Muting is a sound level of 0.
+#pragma once
+
+#include <string>
+
+namespace gg {
+
+class Preference {
+public:
+    static constexpr const char* KEY_SOUND_VOL = "SoundVol";
+    static constexpr const char* KEY_MUSIC_VOL = "MusicVol";
+
+    static void PutInt(const std::string& key, int v);
+    static int GetInt(const std::string& key, int dv);
+    static void PutFloat(const std::string& key, float v);
+    static float GetFloat(const std::string& key, float dv);
+    static bool HasKey(const std::string& key);
+
+    static void SetSoundVol(float value);
+    static float GetSoundVol(float def);
+    static float GetMusicVol(float def);
+    static void SetSoundMute(bool value);
+    static bool GetSoundMute();
+};
+
+}  // namespace gg
