@@ -6,7 +6,9 @@
 
 namespace gg {
 
-float CommUtil::Random() { return pf::Random::Value(); }
+float CommUtil::Random() {
+    return pf::Random::Value();
+}
 
 int CommUtil::RandomIndex(int n) {
     if (n <= 0) return 0;

@@ -4,7 +4,7 @@
 namespace gg {
 
 class CommUtil {
-public:
+  public:
     // Uniform in [0, 1], both ends included.
     static float Random();
     // A uniform index into n entries: floor(r * n) kept within 0 to n - 1.

@@ -10,7 +10,9 @@ std::int64_t DateUtil::CurrentTimeMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 
-int DateUtil::GetCurrDayInt() { return DayIntOf(std::time(nullptr)); }
+int DateUtil::GetCurrDayInt() {
+    return DayIntOf(std::time(nullptr));
+}
 
 int DateUtil::DayIntOf(std::time_t moment) {
     std::tm local{};

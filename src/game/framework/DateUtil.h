@@ -9,7 +9,7 @@
 namespace gg {
 
 class DateUtil {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static inline const TimePoint UtcStartTime{};

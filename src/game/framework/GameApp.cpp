@@ -11,7 +11,9 @@ void GameApp::Awake() {
     pf::Runtime::Current()->screen.SetSleepTimeout(pf::Screen::kNeverSleep);
 }
 
-void GameApp::Start() { pf::Runtime::Current()->tweens.Reserve(kTweenCapacity, kSequenceCapacity); }
+void GameApp::Start() {
+    pf::Runtime::Current()->tweens.Reserve(kTweenCapacity, kSequenceCapacity);
+}
 
 void GameApp::OnDestroy() {
     if (Ins == this) Ins = nullptr;

@@ -11,7 +11,7 @@ class Node;
 namespace gg {
 
 class GameApp : public GameAppBase {
-public:
+  public:
     static inline GameApp* Ins = nullptr;
 
     // Detaches the node at once and destroys it at the end of the frame;

@@ -9,7 +9,7 @@
 namespace gg {
 
 class GameAppBase : public pf::Component {
-public:
+  public:
     // Runs `run` once after `delay` seconds of game time (a later frame at the earliest).
     void Post(std::function<void()> run, float delay);
     void PostDelayed(float delay, std::function<void()> run) { Post(std::move(run), delay); }

@@ -5,7 +5,9 @@
 
 namespace gg {
 namespace {
-pf::KeyValueStore& Store() { return pf::Runtime::Current()->Store(); }
+pf::KeyValueStore& Store() {
+    return pf::Runtime::Current()->Store();
+}
 }  // namespace
 
 void Preference::PutInt(const std::string& key, int v) {
@@ -13,25 +15,41 @@ void Preference::PutInt(const std::string& key, int v) {
     Store().Save();
 }
 
-int Preference::GetInt(const std::string& key, int dv) { return Store().GetInt(key, dv); }
+int Preference::GetInt(const std::string& key, int dv) {
+    return Store().GetInt(key, dv);
+}
 
 void Preference::PutFloat(const std::string& key, float v) {
     Store().SetFloat(key, v);
     Store().Save();
 }
 
-float Preference::GetFloat(const std::string& key, float dv) { return Store().GetFloat(key, dv); }
+float Preference::GetFloat(const std::string& key, float dv) {
+    return Store().GetFloat(key, dv);
+}
 
-bool Preference::HasKey(const std::string& key) { return Store().HasKey(key); }
+bool Preference::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
 
-void Preference::SetSoundVol(float value) { PutFloat(KEY_SOUND_VOL, value); }
+void Preference::SetSoundVol(float value) {
+    PutFloat(KEY_SOUND_VOL, value);
+}
 
-float Preference::GetSoundVol(float def) { return GetFloat(KEY_SOUND_VOL, def); }
+float Preference::GetSoundVol(float def) {
+    return GetFloat(KEY_SOUND_VOL, def);
+}
 
-float Preference::GetMusicVol(float def) { return GetFloat(KEY_MUSIC_VOL, def); }
+float Preference::GetMusicVol(float def) {
+    return GetFloat(KEY_MUSIC_VOL, def);
+}
 
-void Preference::SetSoundMute(bool value) { SetSoundVol(value ? 0.0f : 1.0f); }
+void Preference::SetSoundMute(bool value) {
+    SetSoundVol(value ? 0.0f : 1.0f);
+}
 
-bool Preference::GetSoundMute() { return GetSoundVol(1) < 0.01f; }
+bool Preference::GetSoundMute() {
+    return GetSoundVol(1) < 0.01f;
+}
 
 }  // namespace gg

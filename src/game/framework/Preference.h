@@ -7,7 +7,7 @@
 namespace gg {
 
 class Preference {
-public:
+  public:
     static constexpr const char* KEY_SOUND_VOL = "SoundVol";
     static constexpr const char* KEY_MUSIC_VOL = "MusicVol";
 

@@ -9,7 +9,7 @@ namespace gg {
 namespace {
 
 class GameAppTest : public pf::test::RuntimeFixture {
-protected:
+  protected:
     void SetUp() override { app = runtime.scene.CreateNode("GameApp")->AddComponent<GameApp>(); }
     GameApp* app = nullptr;
     std::vector<std::string> ran;

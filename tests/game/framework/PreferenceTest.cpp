@@ -57,7 +57,10 @@ TEST(DateUtilTest, MillisecondsDoNotDependOnTheTimeZone) {
     setenv("TZ", "America/New_York", 1);
     tzset();
     std::int64_t newYork = DateUtil::CurrentTimeMillis();
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     EXPECT_LT(std::llabs(newYork - shanghai), 1000);
     EXPECT_GT(shanghai, 1700000000000LL);
