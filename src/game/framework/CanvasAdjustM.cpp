@@ -1,0 +1,19 @@
+#include "game/framework/CanvasAdjustM.h"
+
+#include "platform/Runtime.h"
+#include "platform/ui/CanvasScaler.h"
+
+namespace gg {
+
+void CanvasAdjustM::Start() {
+    auto* scaler = GetComponent<pf::CanvasScaler>();
+    if (scaler == nullptr ||
+        scaler->screenMatchMode != pf::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight)
+        return;
+    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    float screenRatio = float(screen.Height()) / float(screen.Width());
+    float referenceRatio = scaler->referenceResolution.y / scaler->referenceResolution.x;
+    scaler->matchWidthOrHeight = screenRatio > referenceRatio ? 0.0f : 1.0f;
+}
+
+}  // namespace gg

@@ -1,0 +1,25 @@
+#include "game/framework/EventTriggerListener.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/Log.h"
+
+namespace gg {
+
+EventTriggerListener* EventTriggerListener::Get(pf::Node* node) {
+    if (node == nullptr) {
+        pf::Log::Error("EventTriggerListener.Get: no node given; pass a live node");
+        return nullptr;
+    }
+    if (auto* listener = node->GetComponent<EventTriggerListener>()) return listener;
+    return node->AddComponent<EventTriggerListener>();
+}
+
+void EventTriggerListener::Update() {
+    if (!onUpdateSelect) return;
+    const pf::EventSystem& events = pf::Runtime::Current()->events;
+    if (events.Selected() != GetNode()) return;
+    selectedData_ = events.Pointer();
+    onUpdateSelect(selectedData_);
+}
+
+}  // namespace gg
