@@ -20,6 +20,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/SpriteRegistry.h"
 
 namespace pf {
 
@@ -63,6 +64,7 @@ class Runtime {
     Input input;
     TweenManager tweens;
     EventSystem events{scene};
+    SpriteRegistry sprites;
     Scene scene;
     Weak<Camera> mainCamera;
 

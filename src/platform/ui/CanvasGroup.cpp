@@ -1,0 +1,41 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+namespace pf {
+namespace {
+
+const CanvasGroup* EnabledGroup(const Node& node) {
+    for (const auto& c : node.Components()) {
+        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        if (group && group->Enabled()) return group;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    if (GetNode()) GetNode()->MarkChanged();
+}
+
+float CanvasGroup::InheritedAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
+        if (const CanvasGroup* group = EnabledGroup(*n)) alpha *= group->alpha_;
+    }
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const Node& node) {
+    for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
+        const CanvasGroup* group = EnabledGroup(*n);
+        if (group && !group->interactable) return false;
+    }
+    return true;
+}
+
+}  // namespace pf
