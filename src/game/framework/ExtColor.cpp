@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ui/Graphic.h"
+
 namespace gg {
 
 pf::Color ExtColor::ToColor(std::uint32_t rgba) {
@@ -17,6 +19,10 @@ std::string ExtColor::RichColor(const std::string& content, pf::Color color) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
     return "<color=#" + std::string(hex) + ">" + content + "</color>";
+}
+
+void ExtColor::SetAlpha(pf::Graphic* graphic, float alpha) {
+    graphic->SetColor(graphic->GetColor().WithAlpha(alpha));
 }
 
 }  // namespace gg

@@ -6,6 +6,10 @@
 
 #include "platform/core/Color.h"
 
+namespace pf {
+class Graphic;
+}
+
 namespace gg {
 
 class ExtColor {
@@ -17,6 +21,8 @@ class ExtColor {
     }
     // "<color=#RRGGBB>content</color>", or "" for empty content; alpha is not written.
     static std::string RichColor(const std::string& content, pf::Color color);
+    // Red, green and blue are kept.
+    static void SetAlpha(pf::Graphic* graphic, float alpha);
 };
 
 }  // namespace gg

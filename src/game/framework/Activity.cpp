@@ -1,0 +1,77 @@
+#include "game/framework/Activity.h"
+
+#include "game/framework/ExtNode.h"
+#include "game/framework/ResVeltra.h"
+#include "game/framework/SoundMgr.h"
+#include "game/framework/ToastMgr.h"
+#include "game/framework/UIDialog.h"
+#include "platform/Runtime.h"
+
+namespace gg {
+
+void Activity::AddDlg(UIDialog* dlg) {
+    ExtNode::AddActor(DlgMgr, dlg, false);
+}
+
+void Activity::Start() {
+    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    resolution = {screen.Width(), screen.Height()};
+    OnCreate();
+}
+
+void Activity::Update() {
+    if (pf::Runtime::Current()->input.GetKeyDown(pf::Key::Escape)) CatchBackPressed();
+    CheckResolution();
+}
+
+void Activity::CheckResolution() {
+    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    if (screen.Width() == resolution.width && screen.Height() == resolution.height) return;
+    resolution = {screen.Width(), screen.Height()};
+    StartRoutine(OnOrientationChange());
+}
+
+std::function<pf::Wait()> Activity::OnOrientationChange() {
+    return [waited = false]() mutable {
+        if (waited) return pf::Wait::Done();
+        waited = true;
+        return pf::Wait::NextFrame();
+    };
+}
+
+void Activity::CatchBackPressed() {
+    if (DlgMgr != nullptr) {
+        // Walk by index from the top: a dialog's reaction may reorder or
+        // remove siblings, so the bound is re-checked each step.
+        for (int i = DlgMgr->ChildCount() - 1; i >= 0; --i) {
+            if (i >= DlgMgr->ChildCount()) continue;
+            auto* dlg = DlgMgr->GetChild(i)->GetComponent<UIDialog>();
+            if (dlg != nullptr && dlg->IsShowing() && dlg->OnBackPressed()) return;
+        }
+    }
+    OnBackPressed(true);
+}
+
+void Activity::OnBackPressed(bool /*sound*/) {
+    // No holder plays nothing, as a missing clip does.
+    if (ResVeltra::Ins != nullptr) SoundMgr::SoundPlay2D(ResVeltra::Ins->sMenu, 1, 1);
+    ToastMgr::Cancel();
+}
+
+void Activity::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        OnAppFocus();
+    } else {
+        OnAppUnFocus();
+    }
+}
+
+void Activity::OnApplicationPause(bool pauseStatus) {
+    if (pauseStatus) {
+        OnAppPause();
+    } else {
+        OnAppResume();
+    }
+}
+
+}  // namespace gg

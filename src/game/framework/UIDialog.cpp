@@ -1,0 +1,65 @@
+#include "game/framework/UIDialog.h"
+
+#include "game/framework/Activity.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+
+namespace gg {
+
+UIDialog::UIDialog() : exitTrigger(pf::Animator::StringToHash(kExitTrigger)) {}
+
+void UIDialog::OnCreate(Activity* context) {
+    context_ = context;
+    if (auto* background = GetComponent<pf::Button>()) {
+        background->onClick.AddListener(this, [this] { OnBackgroundClick(); });
+    }
+    animator = GetComponent<pf::Animator>();
+    if (context == nullptr || context->DlgMgr == nullptr) {
+        pf::Log::Error("UIDialog '" + Name() + "': the screen has no dialog layer (DlgMgr)");
+        return;
+    }
+    context->AddDlg(this);
+}
+
+void UIDialog::Show() {
+    isShowing_ = true;
+    GetNode()->SetActive(true);
+    GetNode()->SetAsLastSibling();
+    OnShown();
+}
+
+void UIDialog::Dismiss() {
+    isShowing_ = false;
+    if (animator == nullptr) {
+        OnAnimExit(1);
+        return;
+    }
+    animator->SetTrigger(exitTrigger);
+}
+
+bool UIDialog::OnBackPressed() {
+    Dismiss();
+    return true;
+}
+
+void UIDialog::OnAnimExit(int complete) {
+    if (complete != 1) return;
+    GetNode()->SetActive(false);
+    if (OnDismiss) OnDismiss();
+}
+
+void UIDialog::OnAnimationEvent(const std::string& name, int intParameter) {
+    if (name == kExitEvent) OnAnimExit(intParameter);
+}
+
+UIDialog* UIDialog::SetOnDismissListener(std::function<void()> onDismiss) {
+    OnDismiss = std::move(onDismiss);
+    return this;
+}
+
+void UIDialog::OnBackgroundClick() {
+    if (canceledOnOutside) Dismiss();
+}
+
+}  // namespace gg
