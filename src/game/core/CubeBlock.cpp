@@ -1,0 +1,65 @@
+#include "game/core/CubeBlock.h"
+
+#include "game/core/Config.h"
+#include "game/core/GamePlayer.h"
+#include "game/core/ResVantor.h"
+#include "game/framework/FrameImage.h"
+#include "platform/ui/Image.h"
+
+namespace gg {
+namespace {
+
+constexpr float kPreviewAlpha = 0.5f;
+
+}  // namespace
+
+CubeBlock* CubeBlock::Init(GamePlayer* info) {
+    this->info = info;
+    return this;
+}
+
+bool CubeBlock::HasBlock() const {
+    return icon != nullptr && icon->GetNode()->ActiveSelf();
+}
+
+void CubeBlock::ClearInsetTmp() {
+    if (icon) icon->GetNode()->SetActive(false);
+}
+
+void CubeBlock::SetInset(const std::string& color, bool isInset) {
+    if (icon == nullptr) return;
+    if (ResVantor::Ins) icon->SetSprite(ResVantor::Ins->GetGem(color));
+    icon->GetNode()->SetActive(true);
+    this->color = color;
+    icon->SetAlpha(isInset ? 1.0f : kPreviewAlpha);
+    if (!isInset && info) info->tmpBlocks.push_back(this);
+}
+
+void CubeBlock::ClearBlock() {
+    ClearInsetTmp();
+    if (anim == nullptr) return;
+    if (ResVantor::Ins) {
+        const ResVantor& res = *ResVantor::Ins;
+        anim->SpriteFrames = res.GetGemFrames(res.eleLight ? Config::CUBE_COLOR_INDEX[5] : color);
+    }
+    anim->Play();
+}
+
+void CubeBlock::SetInsertTmp(const std::string& color) {
+    if (icon == nullptr || ResVantor::Ins == nullptr) return;
+    const ResVantor& res = *ResVantor::Ins;
+    icon->SetSprite(res.eleLight ? res.eleLight : res.GetGem(color));
+}
+
+void CubeBlock::RestoreInsertTmp() {
+    if (HasBlock() && ResVantor::Ins) icon->SetSprite(ResVantor::Ins->GetGem(color));
+}
+
+void CubeBlock::ResetPlay() {
+    GetNode()->SetActive(true);
+    if (icon) icon->GetNode()->SetActive(false);
+    if (anim) anim->GetNode()->SetActive(false);
+    if (cover) cover->GetNode()->SetActive(false);
+}
+
+}  // namespace gg

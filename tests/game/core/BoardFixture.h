@@ -1,0 +1,121 @@
+// A headless scene holding the board's real cells: camera, a 720 x 1280
+// canvas, the board layer inside its frame, the tray, the score panel, the
+// resource holder wired to assets/, a sound manager and the tests' own
+// minimal activity (its drop places or snaps back; game over is counted).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/CubeBinder.h"
+#include "game/core/CubeBlock.h"
+#include "game/core/GamePlayer.h"
+#include "game/core/ResVantor.h"
+#include "game/core/VantorAct.h"
+#include "game/framework/SoundMgr.h"
+#include "game/panel/PuzzleTable.h"
+#include "game/scene/GameTemplates.h"
+#include "platform/Runtime.h"
+#include "platform/audio/NullMixer.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/ui/Image.h"
+
+namespace gg::test {
+
+class TestAct : public VantorAct {
+  public:
+    int gameOvers = 0;
+    int gameOverTests = 0;
+    int touchStarts = 0;
+    int touchMoves = 0;
+    int touchEnds = 0;
+
+    void OnGameOver() override {
+        ++gameOvers;
+        isOver_ = true;
+    }
+    bool checkIsGameOver() override {
+        ++gameOverTests;
+        return VantorAct::checkIsGameOver();
+    }
+    void OnBinderTouchStart(const pf::PointerEventData& e, CubeBinder* piece) override {
+        ++touchStarts;
+        VantorAct::OnBinderTouchStart(e, piece);
+    }
+    void OnBinderTouchMove(const pf::PointerEventData& e, CubeBinder* piece) override {
+        ++touchMoves;
+        VantorAct::OnBinderTouchMove(e, piece);
+    }
+    // The tests' drop: place the piece or send it back to its slot.
+    void OnBinderTouchEnd(const pf::PointerEventData&, CubeBinder* piece) override {
+        ++touchEnds;
+        piece->childrenScale(1);
+        info()->lastIndex.reset();
+        if (info()->checkIsInsetTable(*piece, true)) {
+            piece->RemoveSelf();
+            info()->GridClear();
+        } else {
+            piece->toMini();
+        }
+    }
+};
+
+class BoardFixture : public ::testing::Test {
+  protected:
+    BoardFixture();
+    ~BoardFixture() override;
+
+    // --- the board -----------------------------------------------------------
+    CubeBlock* Cell(int x, int y) const { return board->blocks()[x][y]; }
+    void Fill(int x, int y, const std::string& color = "gem_02") {
+        Cell(x, y)->SetInset(color, true);
+    }
+    // Fills every cell except those listed.
+    void FillAllBut(const std::vector<GridIndex>& empty);
+    // One text per screen row from the top: '.' empty, '0'-'5' a filled
+    // cell's colour, 'p' a preview cell.
+    std::vector<std::string> Rows() const;
+    bool CoverOn(int x, int y) const { return Cell(x, y)->cover->GetNode()->ActiveSelf(); }
+    const std::string& SpriteName(const pf::Image* image) const {
+        return SpriteName(image->GetSprite());
+    }
+    const std::string& SpriteName(const pf::SpriteRef& sprite) const;
+
+    // --- pieces --------------------------------------------------------------
+    // A piece handed to the game in tray slot `slot`, as a deal makes it.
+    CubeBinder* AddPiece(CubeType type, int slot = 1, const std::string& color = "gem_03");
+    CubeBinder* TrayPiece(int slot) const;
+    int TrayCount() const { return act->dragLayer->ChildCount(); }
+    // Lifts the piece to drag scale and puts its anchor point on the centre
+    // of cell (x, y), moved by `offset` canvas units.
+    void HoldAnchorOver(CubeBinder* piece, int x, int y, pf::Vec2 offset = {});
+
+    // --- input and time ------------------------------------------------------
+    pf::Vec2 ScreenOf(pf::Vec3 world) const;
+    void Press(pf::Vec2 screen) { Input(pf::InputEvent::Type::PointerDown, screen); }
+    void Move(pf::Vec2 screen) { Input(pf::InputEvent::Type::PointerMove, screen); }
+    void Release(pf::Vec2 screen) { Input(pf::InputEvent::Type::PointerUp, screen); }
+    void Step(double seconds) { backend.Step(seconds); }
+    void Frame() { backend.Frame(); }
+    pf::NullMixer& Mixer() { return backend.Mixer(); }
+    int PlayedCount(const std::string& clip);
+
+    pf::Runtime rt;
+    pf::HeadlessBackend backend;
+    std::unique_ptr<GameTemplates> templates;
+    pf::Node* canvas = nullptr;
+    ResVantor* res = nullptr;
+    PuzzleTable* table = nullptr;
+    TestAct* act = nullptr;
+    GamePlayer* board = nullptr;
+
+  private:
+    void Input(pf::InputEvent::Type type, pf::Vec2 screen);
+    void BuildResources();
+    void BuildActivity();
+};
+
+}  // namespace gg::test
