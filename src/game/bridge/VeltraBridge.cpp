@@ -136,13 +136,10 @@ int VeltraBridge::Sequence() {
 
 void VeltraBridge::Awake() {
     if (ins_ && ins_.Get() != this) {
-        // The first bridge stays. Freeing our own node inside its creation
-        // hook is not safe in this runtime, so the duplicate is switched off
-        // now (its Start never runs) and leaves at the end of the frame.
+        // The first bridge stays; the duplicate's node is destroyed at once.
         duplicate_ = true;
-        SetEnabled(false);
-        pf::Node::Destroy(GetNode());
         pf::Log::Info("VeltraBridge: a second bridge on '" + Name() + "' removed itself");
+        pf::Node::DestroyImmediate(GetNode());
         return;
     }
     ins_ = this;

@@ -46,14 +46,9 @@ class MonoSingleton : public pf::Component {
     bool isThisDestroy = false;
 
   private:
-    // The node cannot be freed from inside one of its own hooks, so it is
-    // switched off now (nothing on it wakes, runs or draws any more) and
-    // freed at the end of the frame.
-    void DestroyOwnNode() {
-        pf::Node* node = GetNode();
-        node->SetActive(false);
-        pf::Node::Destroy(node);
-    }
+    // Destroyed at once: it leaves the tree and its components are told now;
+    // the runtime keeps the memory until the end of the frame.
+    void DestroyOwnNode() { pf::Node::DestroyImmediate(GetNode()); }
 
     static inline pf::Weak<T> ins_;
 };

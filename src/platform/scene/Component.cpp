@@ -52,6 +52,7 @@ void Component::RunDestroy() {
     destroyed_ = true;
     if (Runtime::Current()) Runtime::Current()->scheduler.CancelAll(this);
     if (awoken_) OnDestroy();
+    MarkDead();
 }
 
 void Component::Post(float seconds, std::function<void()> run) {

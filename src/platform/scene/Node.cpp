@@ -306,13 +306,20 @@ void Node::DestroyImmediate(Node* node) {
     if (it == siblings.end()) return;
     std::unique_ptr<Node> doomed = std::move(*it);
     siblings.erase(it);
+    doomed->parent_ = nullptr;
     parent->MarkChanged();
+    // The caller may be a hook of this very node still on the stack: keep the
+    // memory until the end of the frame.
+    if (Scene* scene = doomed->scene_) scene->Bury(std::move(doomed));
 }
 
 void Node::NotifyDestroy() {
+    if (destroyPending_ && !IsAlive()) return;
     destroyPending_ = true;
+    activeInHierarchy_ = false;
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyDestroy();
+    MarkDead();
 }
 
 void Node::MarkChanged() const {

@@ -122,6 +122,8 @@ class Node : public Object {
     // Destroyed now: detached, components notified, freed.
     static void DestroyImmediate(Node* node);
     bool IsDestroyPending() const { return destroyPending_; }
+    // False once destroyed, even while the memory waits for the end of the frame.
+    bool IsAlive() const { return *LifeSlot() != nullptr; }
 
     // Set whenever something visible may have changed; the renderer clears it.
     void MarkChanged() const;

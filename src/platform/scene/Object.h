@@ -20,6 +20,11 @@ class Object {
     // The liveness slot: holds this object until its destructor runs, then null.
     const std::shared_ptr<Object*>& LifeSlot() const { return life_; }
 
+  protected:
+    // Weak handles read none from now on, though the memory lives until the
+    // end of the frame (destruction from inside a hook must not free `this`).
+    void MarkDead() { *life_ = nullptr; }
+
   private:
     long instanceId_;
     std::shared_ptr<Object*> life_;

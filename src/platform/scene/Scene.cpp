@@ -16,9 +16,11 @@ Scene::~Scene() {
 }
 
 void Scene::DestroyAll() {
-    for (int i = root_->ChildCount() - 1; i >= 0; --i) Node::DestroyImmediate(root_->GetChild(i));
+    while (root_->ChildCount() > 0)
+        Node::DestroyImmediate(root_->GetChild(root_->ChildCount() - 1));
     pendingNodes_.clear();
     pendingComponents_.clear();
+    graveyard_.clear();
 }
 
 Node* Scene::AddRoot(std::unique_ptr<Node> node, bool worldPositionStays) {
@@ -138,6 +140,7 @@ void Scene::FlushDestroyed() {
         }
         destroyScratch_.clear();
     }
+    graveyard_.clear();
 }
 
 int Scene::LiveComponentCount() const {

@@ -45,6 +45,8 @@ class Scene {
 
     void QueueDestroy(Node* node);
     void QueueDestroy(Component* component);
+    // Keeps a destroyed node's memory until the end of the frame.
+    void Bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
 
     // Visible-change bookkeeping for the renderer's "skip identical frames".
     void MarkChanged() { changed_ = true; }
@@ -66,6 +68,7 @@ class Scene {
 
     std::unique_ptr<Node> root_;
     std::vector<Component*> live_;
+    std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<Weak<Node>> pendingNodes_;
     std::vector<Weak<Component>> pendingComponents_;
     std::vector<Weak<Node>> destroyScratch_;

@@ -130,3 +130,28 @@ TEST_F(LifecycleTest, PrefabBuildsFreshCopies) {
 
 }  // namespace
 }  // namespace pf::test
+
+namespace pf::test {
+namespace {
+
+class SelfDestroyer : public Component {
+  public:
+    void Awake() override { Node::DestroyImmediate(GetNode()); }
+};
+
+TEST_F(LifecycleTest, ANodeCanDestroyItselfFromItsOwnAwake) {
+    Node* parent = runtime.scene.CreateNode("parent");
+    Node* child = parent->CreateChild("child");
+    Weak<Node> weak(child);
+    child->AddComponent<Probe>("before");
+    child->AddComponent<SelfDestroyer>();
+    child->AddComponent<Probe>("after");
+    EXPECT_FALSE(weak.IsAlive()) << "gone at once for everyone holding a handle";
+    EXPECT_EQ(parent->ChildCount(), 0);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "before.OnDestroy"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "after.Awake"), journal.end());
+    RunFrames(1);
+}
+
+}  // namespace
+}  // namespace pf::test
