@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullMixer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryStore.h"
 
@@ -10,7 +11,7 @@ Runtime* current = nullptr;
 }
 
 Runtime::Runtime()
-    : mixer_(std::make_unique<AudioMixer>()),
+    : mixer_(std::make_unique<NullMixer>(clock)),
       store_(std::make_unique<MemoryStore>()),
       previous_(current) {
     current = this;

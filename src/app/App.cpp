@@ -1,0 +1,120 @@
+#include "app/App.h"
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/DataDir.h"
+#include "app/Driver.h"
+#include "app/DriverCommands.h"
+#include "platform/Runtime.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/AssetDir.h"
+#include "platform/backend/sdl/SdlApp.h"
+#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/SqliteStore.h"
+
+#ifndef GEMGRID_VERSION
+#define GEMGRID_VERSION "0"
+#endif
+
+namespace app {
+namespace {
+
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1280;
+
+pf::HeadlessBackend::Options HeadlessOptions(const App::Run& run) {
+    const Options& options = run.options;
+    pf::HeadlessBackend::Options headless;
+    headless.assetDir = run.assets.dir;
+    headless.width = options.width > 0 ? options.width : kHeadlessWidth;
+    headless.height = options.height > 0 ? options.height : kHeadlessHeight;
+    return headless;
+}
+
+}  // namespace
+
+int App::Main(const std::vector<std::string>& args, const Content& content) {
+    std::string error;
+    std::optional<Options> options = CommandLine::Parse(args, error);
+    if (!options) {
+        std::cerr << "gemgrid: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "gemgrid " << GEMGRID_VERSION << "\n";
+        return 0;
+    }
+    Assets assets;
+    assets.dir = pf::AssetDir::Default();
+    int status = 0;
+    {
+        pf::Runtime rt;
+        Prepare(rt, *options);
+        assets.spriteNames = pf::SpriteManifest::Load(assets.dir / "sprites", assets.sprites);
+        Run run{rt, *options, content, assets};
+        if (options->driver) {
+            status = RunDriver(run);
+        } else if (!options->screenshot.empty()) {
+            status = RunScreenshot(run);
+        } else {
+            status = RunWindow(run);
+        }
+    }
+    pf::Log::OpenFile("");
+    return status;
+}
+
+void App::Prepare(pf::Runtime& rt, const Options& options) {
+    std::filesystem::path dataDir = DataDir::Resolve(options.dataDir);
+    if (DataDir::Ensure(dataDir) && !pf::Log::OpenFile((dataDir / "gemgrid.log").string())) {
+        pf::Log::Error("Data: cannot write the log file in " + dataDir.string());
+    }
+    if (options.seed) pf::Random::Seed(*options.seed);
+    if (!options.appId.empty()) rt.screen.SetAppIdentifier(options.appId);
+    if (options.hostGiven)
+        pf::Log::Info("--host " + options.host + ": the host SDK stand-ins are not built yet");
+    rt.SetStore(std::make_unique<pf::SqliteStore>(dataDir));
+}
+
+void App::Run::Build() const {
+    if (content.build) content.build(rt, assets);
+}
+
+int App::RunWindow(const Run& run) {
+    pf::SdlApp::Options window;
+    window.assetDir = run.assets.dir;
+    if (run.options.width > 0) {
+        window.width = run.options.width;
+        window.height = run.options.height;
+    }
+    std::unique_ptr<pf::SdlApp> sdl = pf::SdlApp::Open(run.rt, window);
+    if (!sdl) return 1;
+    run.Build();
+    return sdl->Run();
+}
+
+int App::RunDriver(const Run& run) {
+    pf::HeadlessBackend backend(run.rt, HeadlessOptions(run));
+    run.Build();
+    Driver driver(backend);
+    DriverCommands::AddTo(driver);
+    if (run.content.addDriverCommands) run.content.addDriverCommands(driver);
+    driver.Run(std::cin, std::cout);
+    return 0;
+}
+
+int App::RunScreenshot(const Run& run) {
+    pf::HeadlessBackend backend(run.rt, HeadlessOptions(run));
+    run.Build();
+    backend.Step(run.options.after);
+    return backend.SavePng(run.options.screenshot) ? 0 : 1;
+}
+
+}  // namespace app

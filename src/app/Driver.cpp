@@ -1,0 +1,114 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/DriverError.h"
+#include "platform/Runtime.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace app {
+
+Driver::Driver(pf::HeadlessBackend& backend) : backend_(backend) {}
+
+pf::Runtime& Driver::Runtime() {
+    return backend_.GetRuntime();
+}
+
+void Driver::AddCommand(const std::string& op, Command command) {
+    commands_[op] = std::move(command);
+}
+
+Driver::Json Driver::Execute(std::string_view line) {
+    Json command = Json::parse(line, nullptr, false);
+    if (command.is_discarded()) return {{"ok", false}, {"error", "malformed line: not JSON"}};
+    if (!command.is_object())
+        return {{"ok", false}, {"error", "malformed line: not a JSON object"}};
+    try {
+        return Dispatch(command);
+    } catch (const DriverError& e) {
+        return {{"ok", false}, {"error", e.what()}};
+    } catch (const nlohmann::json::exception& e) {
+        return {{"ok", false}, {"error", std::string("bad arguments: ") + e.what()}};
+    }
+}
+
+Driver::Json Driver::Dispatch(const Json& command) {
+    auto op = command.find("op");
+    if (op == command.end() || !op->is_string())
+        throw DriverError("malformed line: no \"op\" text");
+    auto it = commands_.find(op->get<std::string>());
+    if (it == commands_.end()) throw DriverError("unknown op '" + op->get<std::string>() + "'");
+    Json fields = it->second(command);
+    Json answer = {{"ok", true}};
+    if (fields.is_object()) answer.update(fields);
+    return answer;
+}
+
+void Driver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << Execute(line).dump() << '\n' << std::flush;
+    }
+}
+
+pf::Vec2 Driver::ToScreen(pf::Vec2 window) const {
+    return {window.x, float(backend_.GetOptions().height) - window.y};
+}
+
+pf::Vec2 Driver::ToWindow(pf::Vec2 screen) const {
+    return {screen.x, float(backend_.GetOptions().height) - screen.y};
+}
+
+void Driver::Pointer(pf::InputEvent::Type type, pf::Vec2 window) {
+    pf::InputEvent e;
+    e.type = type;
+    e.position = ToScreen(window);
+    Runtime().QueueInput(e);
+    backend_.Frame();
+}
+
+void Driver::Press(pf::Vec2 window) {
+    Pointer(pf::InputEvent::Type::PointerDown, window);
+}
+void Driver::Move(pf::Vec2 window) {
+    Pointer(pf::InputEvent::Type::PointerMove, window);
+}
+void Driver::Release(pf::Vec2 window) {
+    Pointer(pf::InputEvent::Type::PointerUp, window);
+}
+
+pf::Vec2 Driver::Point(const Json& command, const char* key) {
+    auto it = command.find(key);
+    bool ok = it != command.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
+              (*it)[1].is_number();
+    if (!ok) throw DriverError(std::string("\"") + key + "\" must be [x, y]");
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+double Driver::Number(const Json& command, const char* key) {
+    auto it = command.find(key);
+    if (it == command.end() || !it->is_number() || !std::isfinite(it->get<double>())) {
+        throw DriverError(std::string("\"") + key + "\" must be a number");
+    }
+    return it->get<double>();
+}
+
+int Driver::Integer(const Json& command, const char* key) {
+    auto it = command.find(key);
+    if (it == command.end() || !it->is_number_integer()) {
+        throw DriverError(std::string("\"") + key + "\" must be an integer");
+    }
+    return it->get<int>();
+}
+
+std::string Driver::Text(const Json& command, const char* key) {
+    auto it = command.find(key);
+    if (it == command.end() || !it->is_string())
+        throw DriverError(std::string("\"") + key + "\" must be a text");
+    return it->get<std::string>();
+}
+
+}  // namespace app

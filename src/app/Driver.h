@@ -1,0 +1,70 @@
+// The automation driver: one JSON command per input line, one JSON answer
+// per command on the output, the game running headless on a virtual clock.
+// Pointer commands go through the runtime's input queue and event system
+// exactly as a finger would. Driver coordinates are window pixels with the
+// origin at the top-left (as in screenshots); the runtime's are bottom-left.
+//
+// Extension: the game adds its own commands (state, cell, dragPiece, ...)
+// with AddCommand. A command receives the parsed line and returns the
+// fields of its answer (an object, or null for none); "ok":true is added in
+// front. It throws DriverError (before changing anything) to refuse.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/Runtime.h"
+#include "platform/core/Vec2.h"
+
+namespace pf {
+class HeadlessBackend;
+}  // namespace pf
+
+namespace app {
+
+class Driver {
+  public:
+    using Json = nlohmann::ordered_json;
+    using Command = std::function<Json(const Json& command)>;
+
+    explicit Driver(pf::HeadlessBackend& backend);
+
+    // Adds or replaces the command for "op".
+    void AddCommand(const std::string& op, Command command);
+    bool HasCommand(const std::string& op) const { return commands_.count(op) != 0; }
+
+    // Answers one line. Never throws: bad lines answer {"ok":false,...}.
+    Json Execute(std::string_view line);
+    // Answers every line until the end of input; blank lines are skipped.
+    void Run(std::istream& in, std::ostream& out);
+
+    // --- for commands ----------------------------------------------------
+    pf::HeadlessBackend& Backend() { return backend_; }
+    pf::Runtime& Runtime();
+    pf::Vec2 ToScreen(pf::Vec2 window) const;
+    pf::Vec2 ToWindow(pf::Vec2 screen) const;
+    // One pointer event at a window point, then one frame.
+    void Press(pf::Vec2 window);
+    void Move(pf::Vec2 window);
+    void Release(pf::Vec2 window);
+
+    // Argument readers: throw DriverError naming the field when it is
+    // missing or of the wrong kind.
+    static pf::Vec2 Point(const Json& command, const char* key);
+    static double Number(const Json& command, const char* key);
+    static int Integer(const Json& command, const char* key);
+    static std::string Text(const Json& command, const char* key);
+
+  private:
+    void Pointer(pf::InputEvent::Type type, pf::Vec2 window);
+    Json Dispatch(const Json& command);
+
+    pf::HeadlessBackend& backend_;
+    std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#include "app/DriverCommands.h"
+
+#include <climits>
+#include <cmath>
+
+#include "app/Driver.h"
+#include "app/DriverError.h"
+#include "app/NodeQuery.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace app {
+namespace {
+
+using Json = Driver::Json;
+
+constexpr double kMaxStepSeconds = 3600;
+constexpr int kMaxDragSteps = 1000;
+
+Json Step(Driver& driver, const Json& command) {
+    double seconds = Driver::Number(command, "seconds");
+    if (seconds < 0 || seconds > kMaxStepSeconds)
+        throw DriverError("\"seconds\" must be within 0 to 3600");
+    driver.Backend().Step(seconds);
+    return {{"time", std::round(driver.Backend().Clock().Now() * 1e6) / 1e6}};
+}
+
+Json Press(Driver& driver, const Json& command) {
+    driver.Press(Driver::Point(command, "at"));
+    return nullptr;
+}
+
+Json Move(Driver& driver, const Json& command) {
+    driver.Move(Driver::Point(command, "at"));
+    return nullptr;
+}
+
+Json Release(Driver& driver, const Json& command) {
+    driver.Release(Driver::Point(command, "at"));
+    return nullptr;
+}
+
+pf::Node& FindNode(Driver& driver, const Json& command) {
+    pf::Node* node = nullptr;
+    if (command.contains("path")) {
+        node = driver.Runtime().scene.FindByPath(Driver::Text(command, "path"));
+        if (node == nullptr)
+            throw DriverError("no node at path '" + command["path"].get<std::string>() + "'");
+    } else {
+        std::string name = Driver::Text(command, "name");
+        node = driver.Runtime().scene.FindByName(name);
+        if (node == nullptr) throw DriverError("no node named '" + name + "'");
+    }
+    return *node;
+}
+
+Json Tap(Driver& driver, const Json& command) {
+    pf::Vec2 at = command.contains("at")
+                      ? Driver::Point(command, "at")
+                      : NodeQuery::WindowCenter(driver, FindNode(driver, command));
+    driver.Press(at);
+    driver.Release(at);
+    return nullptr;
+}
+
+Json Drag(Driver& driver, const Json& command) {
+    pf::Vec2 from = Driver::Point(command, "from");
+    pf::Vec2 to = Driver::Point(command, "to");
+    int steps = command.contains("steps") ? Driver::Integer(command, "steps") : 10;
+    if (steps < 1 || steps > kMaxDragSteps) throw DriverError("\"steps\" must be within 1 to 1000");
+    driver.Press(from);
+    for (int i = 1; i <= steps; ++i) driver.Move(from + (to - from) * (float(i) / float(steps)));
+    driver.Release(to);
+    return nullptr;
+}
+
+Json Key(Driver& driver, const Json& command) {
+    std::string key = Driver::Text(command, "key");
+    if (key != "back") throw DriverError("unknown key '" + key + "' (known: back)");
+    pf::InputEvent e;
+    e.type = pf::InputEvent::Type::Key;
+    e.key = pf::Key::Escape;
+    driver.Runtime().QueueInput(e);
+    driver.Backend().Frame();
+    return nullptr;
+}
+
+// The store is typed but has no type query: a typed read that returns both
+// of two different defaults' own values tells the key holds that type.
+Json StoredValue(const pf::KeyValueStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return nullptr;
+    if (int a = store.GetInt(key, INT_MIN); a == store.GetInt(key, INT_MAX)) return a;
+    if (float a = store.GetFloat(key, -1.0f); a == store.GetFloat(key, 1.0f)) return a;
+    return store.GetString(key, "");
+}
+
+Json Store(Driver& driver, const Json& command) {
+    return {{"value", StoredValue(driver.Runtime().Store(), Driver::Text(command, "key"))}};
+}
+
+Json Screenshot(Driver& driver, const Json& command) {
+    std::string path = Driver::Text(command, "path");
+    if (!driver.Backend().SavePng(path))
+        throw DriverError("cannot write the screenshot to '" + path + "'");
+    return nullptr;
+}
+
+}  // namespace
+
+void DriverCommands::AddTo(Driver& driver) {
+    auto add = [&driver](const char* op, Json (*run)(Driver&, const Json&)) {
+        driver.AddCommand(op, [&driver, run](const Json& command) { return run(driver, command); });
+    };
+    add("step", Step);
+    add("press", Press);
+    add("move", Move);
+    add("release", Release);
+    add("tap", Tap);
+    add("drag", Drag);
+    add("key", Key);
+    add("find", [](Driver& d, const Json& c) { return NodeQuery::Describe(d, FindNode(d, c)); });
+    add("store", Store);
+    add("screenshot", Screenshot);
+}
+
+}  // namespace app

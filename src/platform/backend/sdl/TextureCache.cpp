@@ -1,0 +1,102 @@
+#include "platform/backend/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "platform/core/Log.h"
+
+namespace pf {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteDir)
+    : renderer_(renderer), spriteDir_(std::move(spriteDir)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_) {
+        if (entry.normal != nullptr) SDL_DestroyTexture(entry.normal);
+        if (entry.grey != nullptr) SDL_DestroyTexture(entry.grey);
+    }
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Decoded decoded = Decode(key);
+        it = entries_.emplace(key, Upload(key, decoded)).first;
+    }
+    return it->second.normal != nullptr ? &it->second : nullptr;
+}
+
+void TextureCache::Desaturate(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            Uint8* p = row + x * 4;  // RGBA32: bytes r, g, b, a
+            auto luma = Uint8((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            p[0] = p[1] = p[2] = luma;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
+    std::filesystem::path file = spriteDir_ / (key + ".png");
+    Decoded decoded;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded != nullptr) {
+        decoded.normal = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    if (decoded.normal != nullptr)
+        decoded.grey = SDL_ConvertSurfaceFormat(decoded.normal, SDL_PIXELFORMAT_RGBA32, 0);
+    if (decoded.grey != nullptr) Desaturate(*decoded.grey);
+    if (decoded.grey == nullptr) {
+        decoded.error = "Sprites: cannot load " + file.string() + " (" + IMG_GetError() +
+                        "); regenerate the art with tools/assetgen/generate.py";
+    }
+    return decoded;
+}
+
+TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decoded) {
+    Entry entry;
+    if (decoded.grey != nullptr) {
+        entry.width = decoded.normal->w;
+        entry.height = decoded.normal->h;
+        entry.normal = SDL_CreateTextureFromSurface(renderer_, decoded.normal);
+        entry.grey = SDL_CreateTextureFromSurface(renderer_, decoded.grey);
+        if (entry.normal == nullptr) {
+            Log::Error("Sprites: cannot make a texture of '" + key + "' (" + SDL_GetError() + ")");
+        }
+    } else {
+        Log::Error(decoded.error);
+    }
+    if (decoded.normal != nullptr) SDL_FreeSurface(decoded.normal);
+    if (decoded.grey != nullptr) SDL_FreeSurface(decoded.grey);
+    return entry;
+}
+
+void TextureCache::Preload(const std::vector<std::string>& keys) {
+    std::vector<std::string> missing;
+    for (const std::string& key : keys) {
+        if (!Has(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
+            missing.push_back(key);
+    }
+    std::vector<Decoded> decoded(missing.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i]);
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads && t < missing.size(); ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers) w.join();
+    for (size_t i = 0; i < missing.size(); ++i)
+        entries_.emplace(missing[i], Upload(missing[i], decoded[i]));
+}
+
+}  // namespace pf

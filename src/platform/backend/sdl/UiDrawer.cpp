@@ -1,0 +1,158 @@
+#include "platform/backend/sdl/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Runtime.h"
+#include "platform/backend/sdl/TextRenderer.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIGeometry.h"
+
+namespace pf {
+namespace {
+
+Uint8 Byte(float v) {
+    return Uint8(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+}  // namespace
+
+UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
+    : renderer_(renderer), textures_(textures), text_(text) {}
+
+void UiDrawer::Draw(Runtime& rt) {
+    outputHeight_ = float(rt.screen.Height());
+    Canvas::CollectRootCanvases(rt.scene.Root(), canvases_);
+    newKeys_.clear();
+    for (Canvas* canvas : canvases_) CollectNewTextures(canvas->node());
+    if (!newKeys_.empty()) textures_.Preload(newKeys_);
+    for (Canvas* canvas : canvases_) DrawNode(canvas->node());
+}
+
+void UiDrawer::CollectNewTextures(const Node& node) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& component : node.Components()) {
+        auto* image = dynamic_cast<const Image*>(component.get());
+        if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
+        const std::string& key = image->GetSprite()->TextureKey();
+        if (!textures_.Has(key)) newKeys_.push_back(key);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) CollectNewTextures(*node.GetChild(i));
+}
+
+UiDrawer::Frame UiDrawer::FrameOf(const Node& node) const {
+    auto pixel = [this, &node](float x, float y) {
+        Vec2 s = UIGeometry::WorldToScreen(node.LocalToWorld({x, y, 0}));
+        return Vec2{s.x, outputHeight_ - s.y};
+    };
+    Vec2 origin = pixel(0, 0);
+    return {origin, pixel(1, 0) - origin, pixel(0, 1) - origin};
+}
+
+void UiDrawer::DrawNode(const Node& node) {
+    if (!node.ActiveInHierarchy()) return;
+    bool framed = false;
+    Frame frame;
+    for (const auto& component : node.Components()) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic == nullptr || !graphic->Enabled()) continue;
+        if (!framed) frame = FrameOf(node);
+        framed = true;
+        if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame);
+        if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, frame);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i));
+}
+
+void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
+    Color color = image.EffectiveColor();
+    if (color.a <= 0) return;
+    mesh_.clear();
+    ImageMesh::Build(image, mesh_);
+    if (mesh_.empty()) return;
+    const Sprite* sprite = image.GetSprite().get();
+    const TextureCache::Entry* entry = sprite ? textures_.Get(sprite->TextureKey()) : nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_FRect region{0, 0, 1, 1};
+    if (entry != nullptr) {
+        texture = image.GetMaterial() == Graphic::Material::Grey && entry->grey ? entry->grey
+                                                                                : entry->normal;
+        float w = float(entry->width), h = float(entry->height);
+        region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
+                  sprite->rect.height / h};
+    }
+    bool additive = image.GetMaterial() == Graphic::Material::Additive;
+    Submit(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color, region);
+}
+
+// `texRegion`: the sprite's part of the texture, in texture fractions from
+// the top-left; mesh uvs are fractions of the sprite from the bottom-left.
+void UiDrawer::Submit(SDL_Texture* texture, SDL_BlendMode blend, const Frame& frame, Color color,
+                      const SDL_FRect& texRegion) {
+    SDL_Color c = ToSdl(color);
+    vertices_.clear();
+    // SDL's software renderer copies two triangles in a row that span an
+    // upright rectangle as a plain rectangle, losing a quarter turn or a flip
+    // of the texture; a zero-area triangle between them keeps them apart.
+    bool upright = frame.xAxis.x > 0 && frame.yAxis.y < 0 && std::fabs(frame.xAxis.y) < 1e-4f &&
+                   std::fabs(frame.yAxis.x) < 1e-4f;
+    for (size_t i = 0; i < mesh_.size(); ++i) {
+        const ImageMesh::Vertex& v = mesh_[i];
+        Vec2 p = frame.At(v.local);
+        // The software renderer refuses a whole call over one uv a rounding
+        // error outside [0, 1].
+        SDL_FPoint uv{std::clamp(texRegion.x + v.uv.x * texRegion.w, 0.0f, 1.0f),
+                      std::clamp(texRegion.y + (1 - v.uv.y) * texRegion.h, 0.0f, 1.0f)};
+        vertices_.push_back({{p.x, p.y}, c, uv});
+        if (!upright && i % 3 == 2) vertices_.insert(vertices_.end(), 3, vertices_.back());
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+void UiDrawer::DrawText(const Text& text, const Frame& frame) {
+    float alpha = text.EffectiveColor().a;
+    float pxPerX = std::hypot(frame.xAxis.x, frame.xAxis.y);
+    float pxPerY = std::hypot(frame.yAxis.x, frame.yAxis.y);
+    if (alpha <= 0 || pxPerX <= 0 || pxPerY <= 0 || text.Runs().empty()) return;
+    TextRenderer::Request request;
+    for (const RichText::Run& run : text.Runs()) {
+        request.runs.push_back(
+            {run.text, text.RunColor(run).WithAlpha(run.tagged ? run.color.a : 1)});
+    }
+    request.pixelSize = int(std::lround(float(text.GetFontSize()) * pxPerY));
+    request.horizontalFactor = Text::HorizontalFactor(text.GetAlignment());
+    if (const Outline* outline = text.GetOutline()) {
+        request.outline = true;
+        request.outlineColor = outline->GetEffectColor();
+        Vec2 d = outline->GetEffectDistance();
+        request.outlinePixels = {d.x * pxPerX, d.y * pxPerY};
+    }
+    const TextRenderer::Label* label = text_.Render(text.GetInstanceID(), request);
+    if (label == nullptr) return;
+    // Glyph block aligned in the rectangle; the outline margin hangs outside it.
+    const RectTransform* rt = text.node().Rect();
+    Rect r = rt ? rt->LocalRect() : Rect{};
+    float w = float(label->width) / pxPerX, h = float(label->height) / pxPerY;
+    float mx = label->textOffset.x / pxPerX, my = label->textOffset.y / pxPerY;
+    float x = r.x + (r.width - (w - 2 * mx)) * Text::HorizontalFactor(text.GetAlignment()) - mx;
+    float y = r.y + (r.height - (h - 2 * my)) * Text::VerticalFactor(text.GetAlignment()) - my;
+    mesh_.clear();
+    ImageMesh::AddQuad({x, y, w, h}, {0, 0, 1, 1}, mesh_);
+    Submit(label->texture, SDL_BLENDMODE_BLEND, frame, Color(1, 1, 1, alpha),
+           SDL_FRect{0, 0, 1, 1});
+}
+
+}  // namespace pf

@@ -1,0 +1,88 @@
+#include "app/App.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Driver.h"
+#include "app/DriverCommands.h"
+#include "app/GalleryScene.h"
+#include "app/NodeQuery.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshDir(const char* name) {
+    fs::path dir = fs::path(testing::TempDir()) / name;
+    fs::remove_all(dir);
+    return dir;
+}
+
+TEST(AppTest, HelpVersionAndBadOptionsExitAsDocumented) {
+    App::Content none;
+    EXPECT_EQ(App::Main({"--help"}, none), 0);
+    EXPECT_EQ(App::Main({"--version"}, none), 0);
+    EXPECT_EQ(App::Main({"--window", "big"}, none), 2);
+}
+
+TEST(AppTest, ScreenshotRunCreatesTheDataDirWithLogAndStoreAndWritesTheFrame) {
+    fs::path data = FreshDir("app-data") / "nested";
+    fs::path shot = data.parent_path() / "shot.png";
+    int built = 0;
+    App::Content content;
+    content.build = [&built](pf::Runtime& rt, App::Assets&) {
+        ++built;
+        rt.Store().SetInt("KeyCoin", 7);
+    };
+    int status = App::Main({"--data-dir", data.string(), "--window", "90x160", "--screenshot",
+                            shot.string(), "--after", "0.2", "--seed", "3"},
+                           content);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(fs::exists(data / "gemgrid.log"));
+    EXPECT_TRUE(fs::exists(data / "store.db"));
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 90);
+    EXPECT_EQ(png->h, 160);
+    SDL_FreeSurface(png);
+}
+
+TEST(AppTest, ScreenshotToAnUnwritablePathFails) {
+    fs::path data = FreshDir("app-data-2");
+    App::Content none;
+    EXPECT_EQ(
+        App::Main({"--data-dir", data.string(), "--screenshot", "/nonexistent/dir/x.png"}, none),
+        1);
+}
+
+TEST(GallerySceneTest, ShowsEverySpriteOfTheManifestAndAChineseTitle) {
+    App::Assets assets;
+    assets.spriteNames =
+        pf::SpriteManifest::Load(fs::path(GEMGRID_ASSET_DIR) / "sprites", assets.sprites);
+    ASSERT_FALSE(assets.spriteNames.empty());
+    pf::Runtime rt;
+    pf::HeadlessBackend backend(rt, {});
+    GalleryScene::Build(rt, assets.sprites, assets.spriteNames);
+    Driver driver(backend);
+    DriverCommands::AddTo(driver);
+    backend.Frame();
+    for (const std::string& name : assets.spriteNames) {
+        Driver::Json found = driver.Execute(R"({"op":"find","name":")" + name + "\"}");
+        EXPECT_EQ(found["sprite"], name);
+        EXPECT_EQ(found["visible"], true) << name;
+    }
+    EXPECT_EQ(driver.Execute(R"({"op":"find","name":"Title"})")["text"], "宝石方块 图集");
+    EXPECT_EQ(rt.clock.TargetFrameRate(), 45);
+}
+
+}  // namespace
+}  // namespace app

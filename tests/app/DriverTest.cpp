@@ -1,0 +1,200 @@
+#include "app/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/DriverCommands.h"
+#include "app/DriverError.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/scene/Camera.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/IDragHandler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace app {
+namespace {
+
+using Json = Driver::Json;
+
+class Dragger : public pf::Component, public pf::IDragHandler {
+  public:
+    void OnDrag(pf::PointerEventData&) override { ++drags; }
+    int drags = 0;
+};
+
+class BackWatcher : public pf::Component {
+  public:
+    void Update() override {
+        backs += pf::Runtime::Current()->input.GetKeyDown(pf::Key::Escape) ? 1 : 0;
+    }
+    int backs = 0;
+};
+
+// A small scene on a 720 x 1280 headless screen: canvas units are window
+// pixels, with y flipped (canvas y 1000 is window y 280).
+class DriverTest : public testing::Test {
+  protected:
+    DriverTest() : backend(rt, {}), driver(backend) {
+        rt.SetStore(std::make_unique<pf::MemoryStore>());
+        rt.scene.CreateNode("Main Camera")->AddComponent<pf::Camera>();
+        pf::Node* canvas = rt.scene.CreateNode("Canvas");
+        canvas->AddComponent<pf::Canvas>();
+        canvas->AddComponent<pf::CanvasScaler>();
+        button = Place(*canvas, "OnBtnPlay", {360, 1000}, {200, 100})->AddComponent<pf::Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+        auto* label = Place(*button->GetNode(), "scoreLabel", {100, 50}, {200, 100})
+                          ->AddComponent<pf::Text>();
+        label->SetText("<color=#FF0000>12</color>");
+        dragger = Place(*canvas, "dragArea", {360, 300}, {400, 400})->AddComponent<Dragger>();
+        Place(*canvas, "hidden", {100, 100}, {50, 50})->SetActive(false);
+        watcher = rt.scene.CreateNode("watcher")->AddComponent<BackWatcher>();
+        DriverCommands::AddTo(driver);
+    }
+    static pf::Node* Place(pf::Node& parent, const char* name, pf::Vec2 center, pf::Vec2 size) {
+        pf::Node* node = parent.CreateChild(name);
+        pf::RectTransform& rect = node->MakeRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.anchoredPosition = center;
+        rect.sizeDelta = size;
+        node->AddComponent<pf::Image>();
+        return node;
+    }
+    Json Run(const std::string& line) { return driver.Execute(line); }
+
+    pf::Runtime rt;
+    pf::HeadlessBackend backend;
+    Driver driver;
+    pf::Button* button = nullptr;
+    Dragger* dragger = nullptr;
+    BackWatcher* watcher = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(DriverTest, PointerCommandsReachTheSceneAtTopLeftWindowPixels) {
+    EXPECT_EQ(Run(R"({"op":"press","at":[360,280]})"), Json({{"ok", true}}));
+    EXPECT_EQ(Run(R"({"op":"release","at":[360,280]})"), Json({{"ok", true}}));
+    EXPECT_EQ(clicks, 1);
+    Run(R"({"op":"tap","at":[360,1000]})");  // bottom-left reading: misses
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Run(R"({"op":"tap","name":"OnBtnPlay"})"), Json({{"ok", true}}));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DriverTest, DragPressesMovesAndReleasesOneFrameEach) {
+    long frames = rt.clock.FrameCount();
+    EXPECT_TRUE(Run(R"({"op":"drag","from":[300,980],"to":[420,900],"steps":5})")["ok"]);
+    EXPECT_EQ(rt.clock.FrameCount() - frames, 7);
+    EXPECT_GE(dragger->drags, 4);
+}
+
+TEST_F(DriverTest, StepAdvancesRealTimeInFramesOf1Over45) {
+    long frames = rt.clock.FrameCount();
+    EXPECT_EQ(Run(R"({"op":"step","seconds":1})"), Json({{"ok", true}, {"time", 1.0}}));
+    EXPECT_EQ(rt.clock.FrameCount() - frames, 45);
+    EXPECT_NEAR(Run(R"({"op":"step","seconds":0.5})")["time"].get<double>(), 1.5, 1e-9);
+}
+
+TEST_F(DriverTest, FindDescribesNodesByNameOrPath) {
+    Json label = Run(R"({"op":"find","path":"Canvas/OnBtnPlay/scoreLabel"})");
+    EXPECT_EQ(label["text"], "12");
+    EXPECT_EQ(label["screen"], Json::array({360.0, 280.0}));
+    EXPECT_EQ(label["interactable"], nullptr);
+
+    button->SetInteractable(false);
+    Json found = Run(R"({"op":"find","name":"OnBtnPlay"})");
+    EXPECT_EQ(found["ok"], true);
+    EXPECT_EQ(found["active"], true);
+    EXPECT_EQ(found["visible"], true);
+    EXPECT_EQ(found["size"], Json::array({200.0, 100.0}));
+    EXPECT_EQ(found["sprite"], nullptr);
+    EXPECT_EQ(found["interactable"], false);
+    EXPECT_EQ(Run(R"({"op":"find","name":"hidden"})")["active"], false);
+}
+
+TEST_F(DriverTest, StoreAnswersEachTypeAndNullWhenMissing) {
+    rt.Store().SetInt("PuzzleScoreBest", 120);
+    rt.Store().SetFloat("SoundVol", 0.5f);
+    rt.Store().SetString("KeyDate", "2024-01-02");
+    EXPECT_EQ(Run(R"({"op":"store","key":"PuzzleScoreBest"})")["value"], 120);
+    EXPECT_EQ(Run(R"({"op":"store","key":"SoundVol"})")["value"], 0.5);
+    EXPECT_EQ(Run(R"({"op":"store","key":"KeyDate"})")["value"], "2024-01-02");
+    EXPECT_EQ(Run(R"({"op":"store","key":"KeyCoin"})"), Json({{"ok", true}, {"value", nullptr}}));
+}
+
+TEST_F(DriverTest, BackKeyReachesTheGameInOneFrame) {
+    EXPECT_TRUE(Run(R"({"op":"key","key":"back"})")["ok"]);
+    EXPECT_EQ(watcher->backs, 1);
+}
+
+TEST_F(DriverTest, BadLinesAnswerAnErrorAndChangeNothing) {
+    const char* lines[] = {
+        "nonsense",
+        "[1, 2]",
+        R"({"at":[1,2]})",
+        R"({"op":42})",
+        R"({"op":"fly"})",
+        R"({"op":"press"})",
+        R"({"op":"press","at":[1]})",
+        R"({"op":"press","at":["a","b"]})",
+        R"({"op":"step","seconds":-1})",
+        R"({"op":"step","seconds":"1"})",
+        R"({"op":"drag","from":[0,0],"to":[1,1],"steps":0})",
+        R"({"op":"tap","name":"nobody"})",
+        R"({"op":"find","path":"Canvas/nobody"})",
+        R"({"op":"key","key":"home"})",
+        R"({"op":"store"})",
+        R"({"op":"screenshot"})",
+    };
+    for (const char* line : lines) {
+        long frames = rt.clock.FrameCount();
+        Json answer = Run(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer["error"].is_string() && !answer["error"].get<std::string>().empty())
+            << line;
+        EXPECT_EQ(rt.clock.FrameCount(), frames) << line;
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverTest, GameCommandsJoinThroughTheExtensionHook) {
+    driver.AddCommand("state", [](const Json&) { return Json({{"score", 5}}); });
+    driver.AddCommand("cell", [](const Json& c) -> Json {
+        int x = Driver::Integer(c, "x");
+        if (x < 0 || x > 8) throw DriverError("x must be within 0 to 8");
+        return {{"screen", {x * 10, 0}}};
+    });
+    EXPECT_EQ(Run(R"({"op":"state"})"), Json({{"ok", true}, {"score", 5}}));
+    EXPECT_EQ(Run(R"({"op":"cell","x":2,"y":0})")["screen"], Json::array({20, 0}));
+    EXPECT_EQ(Run(R"({"op":"cell","x":9,"y":0})"),
+              Json({{"ok", false}, {"error", "x must be within 0 to 8"}}));
+}
+
+TEST_F(DriverTest, RunAnswersEveryCommandLineOnItsOwnLine) {
+    std::istringstream in("{\"op\":\"step\",\"seconds\":0}\n\n   \n{\"op\":\"nope\"}\n");
+    std::ostringstream out;
+    driver.Run(in, out);
+    std::istringstream answers(out.str());
+    std::string first, second, rest;
+    std::getline(answers, first);
+    std::getline(answers, second);
+    EXPECT_FALSE(std::getline(answers, rest));
+    EXPECT_EQ(Json::parse(first)["ok"], true);
+    EXPECT_EQ(Json::parse(second)["ok"], false);
+}
+
+TEST_F(DriverTest, ScreenshotWritesAPng) {
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "driver-shot.png";
+    std::filesystem::remove(file);
+    EXPECT_EQ(Run(R"({"op":"screenshot","path":")" + file.string() + "\"}"), Json({{"ok", true}}));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_EQ(Run(R"({"op":"screenshot","path":"/nonexistent/dir/x.png"})")["ok"], false);
+}
+
+}  // namespace
+}  // namespace app
