@@ -1,0 +1,19 @@
+#include "game/dialogs/DlgHost.h"
+
+#include <string>
+
+#include "game/bridge/VeltraBridge.h"
+#include "platform/core/Log.h"
+
+namespace gg {
+
+Veltra::IVeltraBridge* DlgHost::Plat(std::string_view caller, std::string_view call) {
+    Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
+    if (plat == nullptr) {
+        pf::Log::Error(std::string(caller) + ": no VeltraBridge in the scene; " +
+                       std::string(call) + " not sent");
+    }
+    return plat;
+}
+
+}  // namespace gg

@@ -1,0 +1,103 @@
+#include "game/dialogs/ReviveDlg.h"
+
+#include "game/core/VantorAct.h"
+#include "game/dialogs/DlgGame.h"
+#include "game/dialogs/DlgHost.h"
+#include "game/framework/Actions.h"
+#include "game/framework/ExtTween.h"
+#include "game/framework/ExtUI.h"
+#include "game/progression/ExtNativeAd.h"
+#include "game/progression/QuestMgr.h"
+#include "platform/scene/Weak.h"
+#include "platform/ui/Text.h"
+
+namespace gg {
+
+void ReviveDlg::OnShown() {
+    UIDialog::OnShown();
+    _time = COUNTDOWN;
+    _isAutoHide = true;
+    videoTicket_ = 0;
+    StopCountdown();
+    if (timerLabel != nullptr) {
+        ExtUI::SetText(timerLabel, std::to_string(_time));
+        // Tagged with the label; targeted at the dialog so it dies with it.
+        Actions::sequence(timerLabel)
+            .AppendInterval(1)
+            .AppendCallback([this] { timeChange(); })
+            .SetLoops(-1)
+            .SetTarget(this);
+    }
+    if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
+        content->SetLocalPosition({0, 0, 0});
+    }
+}
+
+void ReviveDlg::timeChange() {
+    if (_time < 0 && _isAutoHide) {
+        OnBtnSkip();
+        return;
+    }
+    _time -= 1;
+    if (_time >= 0 && timerLabel != nullptr) ExtUI::SetText(timerLabel, std::to_string(_time));
+}
+
+void ReviveDlg::OnBtnRevive() {
+    if (!IsShowing()) return;
+    _isAutoHide = false;
+    Veltra::IVeltraBridge* plat = DlgHost::Plat("ReviveDlg", "AdRewardShow Revive");
+    if (plat == nullptr) return;
+    int ticket = videoTicket_ = ++lastTicket_;
+    pf::Weak<ReviveDlg> self(this);
+    plat->AdRewardShow(
+        VIDEO_SCENE, VIDEO_PORTAL,
+        [self, ticket] {
+            if (self) self->OnReviveOk(ticket);
+        },
+        nullptr);
+}
+
+void ReviveDlg::OnReviveOk(int ticket) {
+    if (!IsShowing() || ticket != videoTicket_) return;
+    Dismiss();
+    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveOk(REVIVE_FADE);
+    if (QuestMgr* quests = DlgGame::Quests("ReviveDlg")) quests->OnWatchVideo();
+}
+
+void ReviveDlg::OnBtnSkip() {
+    if (!IsShowing()) return;
+    Dismiss();
+    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveSkip();
+}
+
+void ReviveDlg::Dismiss() {
+    StopCountdown();
+    videoTicket_ = 0;
+    UIDialog::Dismiss();
+}
+
+bool ReviveDlg::OnBackPressed() {
+    if (!IsShowing()) return true;
+    UIDialog::OnBackPressed();
+    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveSkip();
+    return true;
+}
+
+void ReviveDlg::StopCountdown() {
+    // With completion: the endless countdown just stops, without another tick.
+    if (timerLabel != nullptr) ExtTween::ClearActions(timerLabel, true);
+}
+
+void ReviveDlg::OnEnable() {
+    ExtNativeAd::Show(this, AD_SCENE);
+}
+
+void ReviveDlg::OnDisable() {
+    ExtNativeAd::Hide(this, AD_SCENE);
+}
+
+void ReviveDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
+    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+}
+
+}  // namespace gg

@@ -1,0 +1,70 @@
+#include "game/dialogs/VantorPauseDlg.h"
+
+#include <algorithm>
+
+#include "game/core/ResVantor.h"
+#include "game/core/VantorAct.h"
+#include "game/dialogs/DlgGame.h"
+#include "game/dialogs/DlgHost.h"
+#include "game/framework/Preference.h"
+#include "game/framework/SoundMgr.h"
+#include "game/panel/PuzzleTable.h"
+#include "game/progression/ExtNativeAd.h"
+#include "platform/Runtime.h"
+#include "platform/ui/Toggle.h"
+
+namespace gg {
+
+void VantorPauseDlg::OnCreate(Activity* context) {
+    UIDialog::OnCreate(context);
+    if (btnSound == nullptr) return;
+    // Set before listening, so creating the dialog plays nothing and writes nothing.
+    btnSound->SetIsOn(!Preference::GetSoundMute());
+    btnSound->onValueChanged.AddListener(this, [this](bool on) { OnSoundToggle(on); });
+}
+
+void VantorPauseDlg::OnShown() {
+    UIDialog::OnShown();
+    shownTime = wallClock();
+    if (auto* plat = DlgHost::Plat("VantorPauseDlg", "AdNativeShow")) plat->AdNativeShow(AD_SCENE);
+    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
+    if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
+        content->SetLocalPosition({0, ratio > TALL_SCREEN ? 68.0f : 88.0f, 0});
+    }
+}
+
+void VantorPauseDlg::OnSoundToggle(bool /*toggle*/) {
+    // The click starts before the new level applies.
+    if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
+    Preference::SetSoundMute(!btnSound->IsOn());
+    SoundMgr::SetSoundVol(Preference::GetSoundVol(1));
+}
+
+void VantorPauseDlg::OnBtnPlay() {
+    Dismiss();
+}
+
+void VantorPauseDlg::OnBtnReset() {
+    if (!IsShowing()) return;
+    Dismiss();
+    PuzzleTable* table = DlgGame::Table("VantorPauseDlg");
+    if (table != nullptr && table->scoreCurr() >= RESTART_AD_SCORE) {
+        if (auto* plat = DlgHost::Plat("VantorPauseDlg", "the restart's event and interstitial")) {
+            plat->AppAnaly(ANALY_CATEGORY, std::string(ANALY_LEVEL_END));
+            plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
+        }
+    }
+    if (VantorAct* act = DlgGame::Act("VantorPauseDlg")) act->PlayGame(true);
+}
+
+void VantorPauseDlg::Dismiss() {
+    if (!IsShowing()) return;
+    UIDialog::Dismiss();
+    if (auto* plat = DlgHost::Plat("VantorPauseDlg", "AdNativeHide")) plat->AdNativeHide(AD_SCENE);
+    float open = float(wallClock() - shownTime) / 1000.0f;
+    VantorAct::lastEliminate =
+        std::min(VantorAct::lastEliminate + open, VantorAct::EliminateAdvTime);
+}
+
+}  // namespace gg

@@ -1,0 +1,50 @@
+// The pause dialog: the sound switch, resume and restart, and the way to the
+// channel page. It does not stop the game clock; instead its dismissal gives
+// the interstitial timer back the wall-clock time it was open (never more
+// than one full interval).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/framework/DateUtil.h"
+#include "game/framework/UIDialog.h"
+
+namespace pf {
+class Toggle;
+}
+
+namespace gg {
+
+class VantorPauseDlg : public UIDialog {
+  public:
+    static constexpr const char* ClassName() { return "VantorPauseDlg"; }
+
+    static constexpr const char* AD_SCENE = "";
+    static constexpr const char* ANALY_CATEGORY = "Game";
+    static constexpr const char* ANALY_LEVEL_END = "LevelEnd";
+    static constexpr const char* INTERSTITIAL_SCENE = "RePlay";
+    static constexpr int RESTART_AD_SCORE = 30;
+    static constexpr float TALL_SCREEN = 1.9f;
+
+    // Set in the template: on = sound effects audible.
+    pf::Toggle* btnSound = nullptr;
+    // Milliseconds since 1970 (UTC); a setting so that tests can fake the wall clock.
+    std::function<std::int64_t()> wallClock = DateUtil::CurrentTimeMillis;
+
+    // Sets the switch from the stored level, then listens to it.
+    void OnCreate(Activity* context) override;
+    void OnShown() override;
+    // Once per showing: hides the native ad and credits the interstitial timer.
+    void Dismiss() override;
+
+    void OnBtnPlay();
+    void OnBtnReset();
+
+  private:
+    void OnSoundToggle(bool toggle);
+
+    std::int64_t shownTime = 0;
+};
+
+}  // namespace gg

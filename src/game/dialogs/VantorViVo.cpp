@@ -1,0 +1,43 @@
+#include "game/dialogs/VantorViVo.h"
+
+#include <string>
+
+#include "game/dialogs/DlgHost.h"
+#include "platform/Runtime.h"
+
+namespace gg {
+
+void VantorViVo::Start() {
+    const std::string& id = pf::Runtime::Current()->screen.AppIdentifier();
+    if (id.ends_with(OPPO_SUFFIX) && btnMore) btnMore->GetNode()->SetActive(true);
+}
+
+void VantorViVo::OnBtnMail() {
+    if (auto* plat = DlgHost::Plat("VantorViVo", "AppAnaly email")) {
+        plat->AppAnaly("email", std::string());
+    }
+}
+
+void VantorViVo::OnBtnPrivacy() {
+    Analy("privacy");
+}
+
+void VantorViVo::OnBtnTermService() {
+    Analy("term_of_service");
+}
+
+void VantorViVo::OnBtnMore() {
+    Analy("more");
+}
+
+void VantorViVo::OnCADPA() {
+    Analy("cadpa");
+}
+
+void VantorViVo::Analy(const char* category) {
+    if (auto* plat = DlgHost::Plat("VantorViVo", std::string("AppAnaly ") + category)) {
+        plat->AppAnaly(category);
+    }
+}
+
+}  // namespace gg

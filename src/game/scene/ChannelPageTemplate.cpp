@@ -1,0 +1,70 @@
+#include "game/scene/ChannelPageTemplate.h"
+
+#include "game/dialogs/VantorViVo.h"
+#include "game/framework/UIButton.h"
+#include "game/scene/DialogKit.h"
+#include "game/scene/ExtTemplate.h"
+#include "platform/ui/SpriteRegistry.h"
+
+namespace gg {
+namespace {
+
+constexpr float kRowTop = 190;
+constexpr float kRowStep = 105;
+
+struct Art {
+    explicit Art(pf::SpriteRegistry& s)
+        : panel(s.Find("dialog_panel")),
+          ribbon(s.Find("dialog_ribbon")),
+          blue(s.Find("btn_blue")),
+          close(s.Find("btn_close")) {}
+    pf::SpriteRef panel, ribbon, blue, close;
+};
+
+UIButton* Row(pf::Node* panel, const char* name, const char* caption, int row, const Art& art) {
+    return DialogKit::Button(panel, name, {0, kRowTop - kRowStep * float(row)}, {400, 92}, art.blue,
+                             caption, 38);
+}
+
+void BuildRows(pf::Node* panel, const Art& art, VantorViVo* page) {
+    using T = ChannelPageTemplate;
+    Row(panel, "OnBtnMail", T::TEXT_MAIL, 0, art)->onClick.AddListener(page, [page] {
+        page->OnBtnMail();
+    });
+    Row(panel, "OnBtnPrivacy", T::TEXT_PRIVACY, 1, art)->onClick.AddListener(page, [page] {
+        page->OnBtnPrivacy();
+    });
+    Row(panel, "OnBtnTermService", T::TEXT_TERMS, 2, art)->onClick.AddListener(page, [page] {
+        page->OnBtnTermService();
+    });
+    Row(panel, "OnCADPA", T::TEXT_CADPA, 3, art)->onClick.AddListener(page, [page] {
+        page->OnCADPA();
+    });
+    UIButton* more = Row(panel, "btnMore", T::TEXT_MORE, 4, art);
+    more->onClick.AddListener(page, [page] { page->OnBtnMore(); });
+    page->btnMore = more->GetComponent<pf::Image>();
+    more->GetNode()->SetActive(false);
+}
+
+std::unique_ptr<pf::Node> Build(const Art& art) {
+    auto root = std::make_unique<pf::Node>(ChannelPageTemplate::NAME);
+    root->MakeRect().Stretch();
+    ExtTemplate::AddImage(root.get(), nullptr)->SetColor(ExtTemplate::kDim);
+    root->GetComponent<pf::Image>()->raycastTarget = true;
+    auto* page = root->AddComponent<VantorViVo>();
+    pf::Node* panel = ExtTemplate::Child(root.get(), "panel", {0, 60}, {560, 680});
+    ExtTemplate::AddImage(panel, art.panel, true)->raycastTarget = true;
+    ExtTemplate::Ribbon(panel, art.ribbon, ChannelPageTemplate::TEXT_TITLE, 330);
+    BuildRows(panel, art, page);
+    DialogKit::Button(panel, "btnClose", {250, 300}, {84, 84}, art.close, "", 20)
+        ->onClick.AddListener(page, [node = root.get()] { node->SetActive(false); });
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+ChannelPageTemplate::ChannelPageTemplate(pf::SpriteRegistry& sprites)
+    : prefab_(NAME, [art = Art(sprites)] { return Build(art); }) {}
+
+}  // namespace gg

@@ -1,0 +1,31 @@
+#include "game/scene/DialogKit.h"
+
+#include "game/framework/UIButton.h"
+#include "game/scene/ExtTemplate.h"
+
+namespace gg {
+
+std::unique_ptr<pf::Node> DialogKit::Root(const std::string& className) {
+    std::unique_ptr<pf::Node> root = ExtTemplate::DialogRoot(className);
+    root->SetActive(false);
+    return root;
+}
+
+UIButton* DialogKit::Button(pf::Node* parent, const std::string& name, pf::Vec2 at, pf::Vec2 size,
+                            pf::SpriteRef sprite, const std::string& caption, int fontSize,
+                            pf::SpriteRef icon) {
+    pf::Node* node = ExtTemplate::Child(parent, name, at, size);
+    UIButton* button = ExtTemplate::AddButton(node, std::move(sprite), caption, fontSize);
+    if (icon == nullptr) return button;
+    float side = size.y * 0.62f;
+    pf::Node* iconNode =
+        ExtTemplate::Child(node, "icon", {-size.x / 2 + size.y * 0.55f, 4}, {side, side});
+    ExtTemplate::AddImage(iconNode, std::move(icon))->SetPreserveAspect(true);
+    if (pf::Text* label = button->label.Get()) {
+        label->GetNode()->SetLocalPosition({side * 0.45f, 4, 0});
+        label->GetNode()->Rect()->sizeDelta = {size.x - side - 20, size.y - 20};
+    }
+    return button;
+}
+
+}  // namespace gg
