@@ -1,0 +1,96 @@
+#include "game/panel/HelpLayer.h"
+
+#include <string>
+
+#include "game/core/Config.h"
+#include "game/core/GamePlayer.h"
+#include "game/core/VantorAct.h"
+#include "game/framework/ExtTween.h"
+#include "game/framework/GameApp.h"
+#include "game/panel/HelpData.h"
+#include "game/panel/HelpItem.h"
+#include "game/progression/StoragePuzzle.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Weak.h"
+
+namespace gg {
+namespace {
+
+// The pause after an accepted drop, while its lines clear and score.
+constexpr float kNextStepSeconds = 1;
+
+}  // namespace
+
+void HelpLayer::OnCreate(VantorAct* context) {
+    _helpIdx = StoragePuzzle::GetHelpIndex();
+    if (_helpIdx < 0) {
+        pf::Log::Error("HelpLayer: stored help index " + std::to_string(_helpIdx) +
+                       " is negative; the tutorial starts from its first step");
+        _helpIdx = 0;
+    }
+    ctx = context;
+    player = ctx ? ctx->info() : nullptr;
+    GetNode()->SetActive(_helpIdx < Config::HELP_COUNT);
+}
+
+void HelpLayer::tip() {
+    HideGuides();
+    if (_helpIdx >= Config::HELP_COUNT) {
+        OnHelpEnd();
+        return;
+    }
+    if (hand) {
+        ExtTween::ClearActions(hand, true);
+        hand->SetActive(false);
+    }
+    if (_helpIdx < int(helpItems.size()) && helpItems[_helpIdx]) helpItems[_helpIdx]->launch(hand);
+    GetNode()->SetActive(true);
+    if (player == nullptr) {
+        pf::Log::Error("HelpLayer.tip: no board to lay out; call OnCreate with the activity first");
+        return;
+    }
+    const HelpItemData& step = HelpData::value[_helpIdx];
+    player->InitHelpTable(step.table, step.drag);
+}
+
+bool HelpLayer::onDragEnd(OptGridIndex pos) {
+    // Between the last accepted drop and the end there is no step to match.
+    if (!pos || _helpIdx >= Config::HELP_COUNT) return false;
+    if (*pos != HelpData::value[_helpIdx].succeedV2) return false;
+    if (_helpIdx < int(helpItems.size())) {
+        if (helpItems[_helpIdx]) helpItems[_helpIdx]->OnHelpSuccess();
+        if (hand) hand->SetActive(false);
+    }
+    ++_helpIdx;
+    StoragePuzzle::SetHelpIndex(_helpIdx);
+    PostNextTip();
+    return true;
+}
+
+void HelpLayer::OnHelpEnd() {
+    GetNode()->SetActive(false);
+    if (ctx) ctx->OnHelpEnd();
+}
+
+void HelpLayer::HideGuides() {
+    if (hand) hand->SetActive(false);
+    for (HelpItem* item : helpItems) {
+        if (item) item->GetNode()->SetActive(false);
+    }
+}
+
+void HelpLayer::PostNextTip() {
+    pf::Weak<HelpLayer> self(this);
+    auto next = [self] {
+        if (self) self->tip();
+    };
+    if (GameApp::Ins) {
+        GameApp::Ins->PostDelayed(kNextStepSeconds, next);
+        return;
+    }
+    // Without the application root the layer times its own next step.
+    pf::Log::Error("HelpLayer: no GameApp in the scene; the next step is timed by the layer");
+    Post(kNextStepSeconds, next);
+}
+
+}  // namespace gg
