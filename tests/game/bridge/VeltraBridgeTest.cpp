@@ -32,9 +32,9 @@ TEST_F(VeltraBridgeTest, TheStartStepSendsAppLogoWithAnEmptyArrayAndSetsBothDefa
 
 TEST_F(VeltraBridgeTest, ASecondBridgeRemovesItselfAndNeverStarts) {
     pf::Node* second = runtime.scene.CreateNode("VeltraBridge2");
-    auto* duplicate = second->AddComponent<VeltraBridge>();
+    pf::Weak<VeltraBridge> duplicate(second->AddComponent<VeltraBridge>());
     EXPECT_EQ(VeltraBridge::Ins(), bridge);
-    EXPECT_EQ(duplicate->Enabled(), false);
+    EXPECT_FALSE(duplicate.IsAlive()) << "the duplicate is destroyed at once";
     RunFrames(2);
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(runtime.scene.FindByName("VeltraBridge2"), nullptr);

@@ -38,8 +38,8 @@ TEST_F(MonoSingletonTest, ASecondInstanceReplacesOrRemovesItself) {
         EXPECT_EQ(second->IsThisDestroy(), c.secondIsDuplicate);
         EXPECT_EQ(Manager::Ins(), c.secondIsDuplicate ? first : second);
         EXPECT_EQ(first->GetNode()->DontDestroyOnLoad(), c.firstPersistent);
-        // A duplicate is switched off during its creation and gone after the frame.
-        EXPECT_EQ(secondNode->ActiveSelf(), !c.secondIsDuplicate);
+        // A duplicate is gone at once, during its own creation.
+        EXPECT_EQ(secondNode.IsAlive(), !c.secondIsDuplicate);
         RunFrames(1);
         EXPECT_EQ(secondNode.IsAlive(), !c.secondIsDuplicate);
         runtime.scene.DestroyAll();
