@@ -1,0 +1,81 @@
+// The award dialog: one prize (coins, hammers or refreshes) from the award
+// bar, a quest or the lucky wheel, paid once by the collect button or the
+// back key, or twice after a rewarded video. Reused by all three sources;
+// the prize stays until the next SetData.
+//
+// A prize is paid at most once per showing: the handlers do nothing while
+// the dialog is not showing (also during its exit clip), and a video result
+// pays only if it answers this showing's own request.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/framework/UIAtlas.h"
+#include "game/framework/UIDialog.h"
+#include "platform/scene/Weak.h"
+#include "platform/ui/Sprite.h"
+
+namespace gg {
+
+class AwardDlg : public UIDialog {
+  public:
+    static constexpr const char* ClassName() { return "AwardDlg"; }
+
+    static constexpr int FROM_AWARD = 1;
+    static constexpr int FROM_WHEEL = 2;
+    static constexpr int FROM_QUEST = 3;
+    static constexpr int TYPE_COIN = 0;
+    static constexpr int TYPE_HAMMER = 1;
+    static constexpr int TYPE_REFRESH = 2;
+
+    static constexpr const char* AD_SCENE = "Award";
+    static constexpr const char* VIDEO_SCENE = "AwardDlg";
+    static constexpr const char* VIDEO_PORTAL = "Video";
+    static constexpr float CONTENT_HEIGHT = 710;
+
+    // The prize of each wheel sector, by sector index.
+    static constexpr std::array<int, 8> WheelAwardType{2, 0, 1, 0, 2, 0, 1, 0};
+    static constexpr std::array<int, 8> WheelAwardNum{1, 100, 2, 500, 2, 300, 1, 100};
+
+    // Scene settings: the prize picture by prize type (coin, hammer, refresh)
+    // and the prize display.
+    std::vector<pf::SpriteRef> icons;
+    pf::Weak<UIAtlas> lblCoin;
+
+    // The registry's cached dialog with this prize, shown; none (after an
+    // error line) when the registry has no award dialog.
+    static AwardDlg* ShowPrize(int from, int type, int count);
+
+    // `from` 2 takes `count` as a wheel sector (outside 0 to 7 means 0).
+    AwardDlg* SetData(int from, int type, int count);
+    void OnShown() override;
+    // Dismisses, then pays mul times the prize.
+    void OnBtnAward(int mul);
+    // A rewarded video; when earned, the double prize and the video quest.
+    void OnBtnVideo();
+    // The back key collects the single prize.
+    bool OnBackPressed() override;
+    void OnAdNativeShow(const std::string& scene, int width, int height);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int From() const { return _from; }
+    int Type() const { return _type; }
+    int Count() const { return _count; }
+
+  private:
+    void Pay(int amount) const;
+    void OnVideoOk(int ticket);
+
+    int _from = 0;
+    int _type = 0;
+    int _count = 0;
+    // The video request this showing waits for; 0 when none.
+    int videoTicket_ = 0;
+    int lastTicket_ = 0;
+};
+
+}  // namespace gg

@@ -1,0 +1,24 @@
+#include "game/progression/ExtNativeAd.h"
+
+#include "game/framework/ExtUI.h"
+#include "platform/Runtime.h"
+#include "platform/scene/Node.h"
+
+namespace gg {
+
+float ExtNativeAd::LiftY(float dialogHeight, int screenHeight, int adHeight, float contentHeight) {
+    if (screenHeight <= 0) return 0;
+    return float(adHeight) / float(screenHeight) * dialogHeight +
+           (dialogHeight - contentHeight) * -0.5f;
+}
+
+void ExtNativeAd::Lift(pf::Node* dialog, int adHeight, float contentHeight) {
+    if (dialog == nullptr) return;
+    pf::Node* content = dialog->Find(kContent);
+    if (content == nullptr) return;
+    float y = LiftY(ExtUI::GetHeight(dialog), pf::Runtime::Current()->screen.Height(), adHeight,
+                    contentHeight);
+    if (y > 0) content->SetLocalPosition({0, y, 0});
+}
+
+}  // namespace gg
