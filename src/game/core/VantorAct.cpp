@@ -1,20 +1,118 @@
 #include "game/core/VantorAct.h"
 
+#include <algorithm>
+
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
+#include "game/core/CubeBlock.h"
 #include "game/core/GamePlayer.h"
 #include "game/core/ResVantor.h"
+#include "game/dialogs/GameOverDlg.h"
+#include "game/dialogs/ResDialog.h"
+#include "game/dialogs/ReviveDlg.h"
+#include "game/framework/Actions.h"
+#include "game/framework/CommUtil.h"
+#include "game/framework/ExtNode.h"
 #include "game/framework/ExtTween.h"
+#include "game/framework/ExtUI.h"
+#include "game/framework/GameApp.h"
 #include "game/framework/SoundMgr.h"
+#include "game/panel/HelpLayer.h"
+#include "game/panel/PuzzleProp.h"
+#include "game/panel/PuzzleTable.h"
+#include "game/progression/AwardMgr.h"
+#include "game/progression/CoinMgr.h"
+#include "game/progression/QuestMgr.h"
+#include "platform/Runtime.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace gg {
 namespace {
 
+constexpr int kFrameRate = 45;
+constexpr float kSplashBeginDelay = 0.1f;
+constexpr float kVivoAdvTime = 30;
+// A new game brings no interstitial for this much less than the interval.
+constexpr float kResetAdvMargin = 5;
 constexpr float kLiftedCellScale = 0.94f;
 // A dragged piece runs ahead of the finger on its way up to the board.
 constexpr float kDragLead = 1.05f;
+constexpr float kBigClearShake = 0.25f;
+constexpr float kDarken = 0.8f;
+constexpr float kDlgDelay = 1.3f;
+constexpr float kSkipDlgDelay = 0.5f;
+constexpr float kAdAfterClear = 0.4f;
+constexpr float kAdAfterDrop = 0.2f;
+// The banner's height in canvas units counts only above this base, and
+// moves the content only beyond the threshold.
+constexpr float kBannerBase = 140;
+constexpr float kBannerMin = 30;
+
+constexpr float kTranEnter = 0.35f;
+constexpr float kTranExit = 0.3f;
+constexpr float kTopShown = 0, kTopHidden = 160;
+constexpr float kBottomShown = 140, kBottomHidden = -20;
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+pf::Runtime& Rt() {
+    return *pf::Runtime::Current();
+}
+
+void SetAnchoredY(pf::Node* node, float y) {
+    if (node->Rect() == nullptr) {
+        pf::Vec3 p = node->LocalPosition();
+        node->SetLocalPosition({p.x, y, p.z});
+        return;
+    }
+    node->Rect()->anchoredPosition.y = y;
+    node->MarkChanged();
+}
+
+float AnchoredY(const pf::Node* node) {
+    return node->Rect() ? node->Rect()->anchoredPosition.y : node->LocalPosition().y;
+}
+
+// The anchored y to `y`, tagged with the node as the shortcuts tag.
+void MoveAnchoredY(pf::Node* node, float y, float duration) {
+    Rt().tweens
+        .FloatTo(
+            node, [node] { return AnchoredY(node); }, [node](float v) { SetAnchoredY(node, v); }, y,
+            duration)
+        .SetTag(Actions::Target(node).tag);
+}
+
+void FadeGroup(pf::Node* node, float from, float to, float duration) {
+    auto* group = node->GetComponent<pf::CanvasGroup>();
+    if (group == nullptr) return;
+    if (from >= 0) group->SetAlpha(from);
+    Actions::alpha(group, to, duration);
+}
+
+void BarIn(pf::Node* bar, float fromY, float toY) {
+    if (bar == nullptr) return;
+    FadeGroup(bar, 0, 1, kTranEnter);
+    if (bar->Rect()) bar->Rect()->anchoredPosition.x = 0;
+    SetAnchoredY(bar, fromY);
+    MoveAnchoredY(bar, toY, kTranEnter);
+}
+
+void BarOut(pf::Node* bar, float toY) {
+    if (bar == nullptr) return;
+    FadeGroup(bar, -1, 0, kTranExit);
+    MoveAnchoredY(bar, toY, kTranExit);
+}
+
+void Play(const ResVantor::Clip& clip) {
+    SoundMgr::SoundPlay(clip, 1, 1);
+}
 
 }  // namespace
 
@@ -27,8 +125,150 @@ void VantorAct::Awake() {
 }
 
 void VantorAct::OnDestroy() {
+    if (auto* bridge = Veltra::VeltraBridge::Ins()) {
+        bridge->CBAdBannerShow.Remove(this, &VantorAct::OnBannerShow);
+    }
     if (Ins == this) Ins = nullptr;
 }
+
+Veltra::IVeltraBridge* VantorAct::Host(std::string_view call) {
+    Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
+    if (plat == nullptr) {
+        pf::Log::Error("VantorAct: no VeltraBridge in the scene; " + std::string(call) +
+                       " is not sent");
+    }
+    return plat;
+}
+
+bool VantorAct::IsInHelp() const {
+    return helpLayer != nullptr && helpLayer->GetNode()->ActiveSelf();
+}
+
+// --- start-up ----------------------------------------------------------------
+
+void VantorAct::OnCreate() {
+    Activity::OnCreate();
+    Rt().screen.SetSleepTimeout(pf::Screen::kSystemSetting);
+    Rt().clock.SetTargetFrameRate(kFrameRate);
+    if (helpLayer != nullptr) {
+        helpLayer->OnCreate(this);
+    } else {
+        pf::Log::Error("VantorAct: no helpLayer set; the tutorial is skipped");
+    }
+    if (table != nullptr) {
+        table->OnCreate(this);
+    } else {
+        pf::Log::Error("VantorAct: no score panel (table) set; drops are not scored");
+    }
+    const std::string& id = Rt().screen.AppIdentifier();
+    if (EndsWith(id, OPPO_ID_SUFFIX)) {
+        WaitForSplash();
+    } else {
+        OnBegin();
+    }
+    if (id == VIVO_AD_CHANNEL_ID) EliminateAdvTime = kVivoAdvTime;
+    if (auto* bridge = Veltra::VeltraBridge::Ins()) {
+        bridge->CBAdBannerShow.Add(this, &VantorAct::OnBannerShow);
+    }
+}
+
+void VantorAct::WaitForSplash() {
+    isOppo = true;
+    Veltra::VeltraBridge* bridge = Veltra::VeltraBridge::Ins();
+    if (bridge == nullptr) {
+        pf::Log::Error("VantorAct: no VeltraBridge to report the splash ad; the game starts now");
+        OnBegin();
+        return;
+    }
+    waitingSplash_ = true;
+    bridge->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
+        if (self) self->OnAdSplashClose();
+    };
+    Rt().clock.SetTimeScale(0);
+    // Game time stands still until the splash has closed.
+    Actions::sequence(this)
+        .SetTarget(this)
+        .AppendInterval(kSplashBeginDelay)
+        .AppendCallback([this] { OnBegin(); });
+}
+
+void VantorAct::OnAdSplashClose() {
+    if (!waitingSplash_) return;
+    waitingSplash_ = false;
+    Rt().clock.SetTimeScale(1);
+}
+
+void VantorAct::OnBegin() {
+    OnGameStart();
+    if (!IsInHelp()) PlayTranEnter();
+    if (QuestMgr::Ins) {
+        QuestMgr::Ins->OnCreate();
+    } else {
+        pf::Log::Error("VantorAct: no QuestMgr in the scene; no daily reset");
+    }
+    if (AwardMgr::Ins) {
+        AwardMgr::Ins->OnCreate();
+    } else {
+        pf::Log::Error("VantorAct: no AwardMgr in the scene; the award bar stays empty");
+    }
+    if (CoinMgr::Ins) {
+        CoinMgr::Ins->Refresh();
+    } else {
+        pf::Log::Error("VantorAct: no CoinMgr in the scene; the coins are not shown");
+    }
+}
+
+// --- games -------------------------------------------------------------------
+
+void VantorAct::OnGameStart() {
+    if (IsInHelp()) {
+        helpLayer->tip();
+    } else {
+        PlayGame(true);
+    }
+}
+
+void VantorAct::OnHelpEnd() {
+    lastEliminate = EliminateAdvTime;
+    PlayGame(false);
+    if (table) table->ShowProp(true);
+}
+
+void VantorAct::PlayGame(bool reset) {
+    reviveTime = 0;
+    isOver_ = false;
+    if (tableLayer != nullptr) {
+        tableLayer->SetLocalScale(pf::Vec3::One());
+        if (auto* group = tableLayer->GetComponent<pf::CanvasGroup>()) group->SetAlpha(1);
+    }
+    if (dragLayer != nullptr) ExtNode::ClearChildren(dragLayer, true);
+    if (table) table->ResetPlay(reset);
+    info_->ResetPlay(true);
+    info_->AddDragCubs(false, 0);
+    OnResetPlay();
+    if (auto* plat = Host("AdNativeHide")) plat->AdNativeHide("GameStart");
+}
+
+void VantorAct::OnResetPlay() {
+    lastEliminate = std::max(lastEliminate, EliminateAdvTime - kResetAdvMargin);
+}
+
+void VantorAct::PlayTranEnter() {
+    if (tranTop == nullptr) return;
+    BarIn(tranTop, kTopHidden, kTopShown);
+    BarIn(tranBottom, kBottomHidden, kBottomShown);
+}
+
+void VantorAct::PlayTranExit() {
+    if (tranTop == nullptr) return;
+    BarOut(tranTop, kTopHidden);
+    BarOut(tranBottom, kBottomHidden);
+    if (tableLayer == nullptr) return;
+    FadeGroup(tableLayer, -1, 0, kTranExit);
+    Actions::scaleTo(tableLayer, 0, kTranExit);
+}
+
+// --- the turn ----------------------------------------------------------------
 
 pf::Vec3 VantorAct::PointerInTray(const pf::PointerEventData& event,
                                   const CubeBinder& piece) const {
@@ -46,7 +286,7 @@ void VantorAct::OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder
     float lifted = float(Config::SELECT_CUBE_SCALE);
     piece->GetNode()->SetLocalScale({lifted, lifted, lifted});
     piece->childrenScale(kLiftedCellScale);
-    if (Res) SoundMgr::SoundPlay(Res->acHand, 1, 1);
+    if (Res) Play(Res->acHand);
     OnBinderTouchMove(event, piece);
 }
 
@@ -56,6 +296,72 @@ void VantorAct::OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder*
     OptGridIndex r = info_->checkIsInsetTable(*piece, false);
     piece->childrenScale(r ? 1.0f : kLiftedCellScale);
 }
+
+void VantorAct::OnBinderTouchEnd(const pf::PointerEventData& /*event*/, CubeBinder* piece) {
+    lastTouchUpPos_ = piece->GetNode()->WorldPosition();
+    int blockNum = piece->GetNode()->ChildCount();
+    piece->childrenScale(1);
+    info_->lastIndex.reset();
+    if (Res) Play(Res->acPut);
+    if (IsInHelp()) {
+        HelpDrop(*piece, blockNum);
+        return;
+    }
+    if (!info_->checkIsInsetTable(*piece, true)) {
+        piece->toMini();
+        return;
+    }
+    piece->RemoveSelf();
+    int clear = info_->GridClear();
+    OnGridClear(blockNum, clear);
+    checkIsGameOver();
+    if (AwardMgr::Ins) AwardMgr::Ins->Add(blockNum, clear, !isOver_);
+    info_->AddDragCubs(false, 1);
+    checkAdvertEliminate(clear);
+}
+
+// Only the step's target is accepted, and it scores like a drop; nothing
+// else of a turn follows.
+void VantorAct::HelpDrop(CubeBinder& piece, int blockNum) {
+    OptGridIndex r = info_->checkIsInsetTable(piece, false);
+    if (!helpLayer->onDragEnd(r)) {
+        info_->resetTmpTable(false);
+        piece.toMini();
+        return;
+    }
+    info_->lastIndex.reset();
+    info_->checkIsInsetTable(piece, true);
+    piece.RemoveSelf();
+    OnGridClear(blockNum, info_->GridClear());
+}
+
+void VantorAct::OnGridClear(int blockNum, int count) {
+    if (count >= 1) {
+        int audios = Res ? int(Res->MatchAudios.size()) : 0;
+        if (_clearCount < audios - 1) ++_clearCount;
+        count = std::min(count, int(Config::EXTRA_ADD_SCORE.size()) - 1);
+        int bonus = Config::EXTRA_ADD_SCORE[size_t(count - 1)];
+        if (table) table->PlayScoreTipAnim(count);
+        blockNum += bonus;
+        PlayClearSound(count);
+    }
+    if (table == nullptr) return;
+    table->UpdateScore(blockNum, false);
+    table->ShowBlockAddScoreTip(blockNum);
+}
+
+void VantorAct::PlayClearSound(int count) {
+    if (count < 3 || (count == 3 && IsInHelp())) {
+        if (Res && _clearCount < int(Res->MatchAudios.size())) {
+            Play(Res->MatchAudios[size_t(_clearCount)]);
+        }
+        return;
+    }
+    if (Res) Play(Res->acXiaoPoLie);
+    if (table) table->ShakeEffect(kBigClearShake);
+}
+
+// --- the end and the revive --------------------------------------------------
 
 bool VantorAct::checkIsGameOver() {
     if (dragLayer == nullptr || dragLayer->ChildCount() == 0) return false;
@@ -70,6 +376,109 @@ bool VantorAct::checkIsGameOver() {
     if (any) return false;
     OnGameOver();
     return true;
+}
+
+void VantorAct::OnGameOver() {
+    // One end per game over: a second report while it waits changes nothing.
+    if (isOver_) return;
+    isOver_ = true;
+    info_->PlayAnimGameOver(kDarken);
+    if (reviveTime <= 0) {
+        ShowDlgLater(kDlgDelay, false, false);
+        return;
+    }
+    Invoke("PlayTranExit", kDarken, [this] { PlayTranExit(); });
+    ShowDlgLater(kDlgDelay, true, true);
+}
+
+// A sequence tagged with the board layer; with `endsOver` the game stops
+// being over when the dialog opens, so the interstitial timer runs on.
+void VantorAct::ShowDlgLater(float delay, bool gameOver, bool endsOver) {
+    Actions::sequence(tableLayer)
+        .SetTarget(this)
+        .AppendInterval(delay)
+        .AppendCallback([this, gameOver, endsOver] {
+            if (endsOver) isOver_ = false;
+            if (gameOver) {
+                ResDialog::ShowDlg<GameOverDlg>();
+            } else {
+                ResDialog::ShowDlg<ReviveDlg>();
+            }
+        });
+}
+
+void VantorAct::OnReviveSkip() {
+    if (!isOver_ || reviveTime > 0) return;
+    ++reviveTime;
+    PlayTranExit();
+    ShowDlgLater(kSkipDlgDelay, true, false);
+}
+
+void VantorAct::OnReviveOk(float duration) {
+    if (!isOver_ || reviveTime > 0) return;
+    isOver_ = false;
+    ++reviveTime;
+    if (table && table->btnRefresh) table->btnRefresh->AddProp(1);
+    FadeCovers(duration);
+    info_->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT);
+    if (QuestMgr::Ins) QuestMgr::Ins->OnRevive();
+}
+
+void VantorAct::FadeCovers(float duration) {
+    const auto& blocks = info_->blocks();
+    for (int x = 0; x < Config::ROWS && x < int(blocks.size()); ++x) {
+        for (int y = 0; y < Config::COLUMNS && y < int(blocks[size_t(x)].size()); ++y) {
+            pf::Image* cover = blocks[size_t(x)][size_t(y)]->cover;
+            if (cover == nullptr || !cover->GetNode()->ActiveSelf()) continue;
+            cover->SetAlpha(1);
+            cover->GetNode()->SetActive(true);
+            pf::Weak<pf::Image> faded(cover);
+            Actions::sequence(cover)
+                .Append(Actions::alpha(cover, 0, CommUtil::Random() * duration))
+                .AppendCallback([faded] {
+                    if (faded) faded->GetNode()->SetActive(false);
+                });
+        }
+    }
+}
+
+// --- interstitials, banner, back key -----------------------------------------
+
+void VantorAct::FixedUpdate() {
+    if (isOver_ || IsInHelp()) return;
+    lastEliminate -= Rt().clock.DeltaTime();
+}
+
+void VantorAct::checkAdvertEliminate(int clearCount) {
+    if (lastEliminate >= 0) return;
+    lastEliminate = EliminateAdvTime;
+    if (GameApp::Ins == nullptr) {
+        pf::Log::Error("VantorAct: no GameApp to post the interstitial; it is not requested");
+        return;
+    }
+    GameApp::Ins->PostDelayed(clearCount > 0 ? kAdAfterClear : kAdAfterDrop, [] {
+        if (auto* plat = Host("AdInterstitialShow")) {
+            plat->AdInterstitialShow("Eliminate", nullptr, nullptr);
+        }
+    });
+}
+
+void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int height) {
+    int screenHeight = Rt().screen.Height();
+    if (GetNode()->Rect() == nullptr || content == nullptr || content->Rect() == nullptr ||
+        screenHeight <= 0) {
+        pf::Log::Error("VantorAct: the banner lift needs rect nodes for the activity and content");
+        return;
+    }
+    float x = float(height) / float(screenHeight) * ExtUI::GetHeight(GetNode()) - kBannerBase;
+    if (x <= kBannerMin) return;
+    content->Rect()->SetOffsetMin({0, x});
+    content->MarkChanged();
+}
+
+void VantorAct::OnBackPressed(bool sound) {
+    Activity::OnBackPressed(sound);
+    if (auto* plat = Host("AppGameExit")) plat->AppGameExit();
 }
 
 }  // namespace gg

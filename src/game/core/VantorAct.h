@@ -1,13 +1,19 @@
-// The game's one screen. It owns the board model and runs the player's turn.
+// The game's one screen. It owns the board model, decides at start-up
+// between the tutorial and a game, starts games, runs the player's turn
+// (pick up, drag with a live preview, drop or snap back), scores every drop,
+// tests for game over, runs the revive flow, paces the interstitials that
+// follow drops, lifts the content above a banner ad and turns the back key
+// into a request to leave the game.
 //
-// In this file so far: the scene fields the board and the tray read, the
-// board model, picking up and dragging a tray piece (OnBinderTouchStart,
-// OnBinderTouchMove) and the game-over test (checkIsGameOver). Declared for
-// the board, defined with the rest of the screen by the game activity:
-// OnBinderTouchEnd (the drop) and OnGameOver.
+// Start-up order (OnCreate): frame rate and sleep setting, the tutorial
+// layer, the score panel, then the first game or tutorial step, at once or,
+// on an OPPO build, 0.1 s after the host's splash ad has closed (game time
+// stands still until then). The interstitial timer runs on fixed steps.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "game/framework/Activity.h"
 #include "platform/core/Vec3.h"
@@ -19,14 +25,29 @@ class PointerEventData;
 
 namespace gg {
 
+namespace Veltra {
+class IVeltraBridge;
+}
+
 class CubeBinder;
 class GamePlayer;
+class HelpLayer;
 class PuzzleTable;
 class ResVantor;
 
 class VantorAct : public Activity {
   public:
     static inline VantorAct* Ins = nullptr;
+
+    // An application identifier ending so is an OPPO build.
+    static constexpr std::string_view OPPO_ID_SUFFIX = "nearme.gamecenter";
+    // The vivo ad-channel build, whose interstitials come twice as often.
+    static constexpr std::string_view VIVO_AD_CHANNEL_ID = "com.gemgrid.vivo.adchannel";
+
+    // Seconds of play between interstitials, and the seconds left before
+    // the next one may be requested (the pause dialog adjusts it too).
+    static inline float EliminateAdvTime = 60;
+    static inline float lastEliminate = 60;
 
     VantorAct();
     ~VantorAct() override;
@@ -35,42 +56,98 @@ class VantorAct : public Activity {
     // The start sound, played when a fresh board fades in.
     pf::AudioSource* audioStart = nullptr;
     ResVantor* Res = nullptr;
-    // Parent of the 81 board cells.
+    // Parent of the 81 board cells; may carry a CanvasGroup for fading. Its
+    // parent is the board frame that the score panel shakes.
     pf::Node* tableLayer = nullptr;
     // The tray: its children are the dealt pieces, in slot order.
     pf::Node* dragLayer = nullptr;
+    // Active exactly while the tutorial runs.
+    HelpLayer* helpLayer = nullptr;
     PuzzleTable* table = nullptr;
+    // The content area raised above a banner ad (a rect node).
+    pf::Node* content = nullptr;
+    // The bars that slide in at a game's start and out at its end, each a
+    // rect node with a CanvasGroup; without tranTop neither is animated.
+    pf::Node* tranTop = nullptr;
+    pf::Node* tranBottom = nullptr;
     // Extra spacing between board cells, in canvas units.
     int ItemDeltaWH = 0;
+    // Whether the power-up buttons are shown.
+    bool hasProp = true;
+    // Set at start-up on an OPPO build.
+    bool isOppo = false;
 
     GamePlayer* info() const { return info_.get(); }
+    // The game is over and waits for its dialog; buttons ignore taps then.
     bool isOver() const { return isOver_; }
+    // Where the piece was at its last release (world); score effects start there.
+    pf::Vec3 lastTouchUpPos() const { return lastTouchUpPos_; }
+    bool IsInHelp() const;
+
+    // --- games -----------------------------------------------------------------
+    void OnGameStart();
+    // The tutorial's last step ended: the first game keeps its score.
+    void OnHelpEnd();
+    void PlayGame(bool reset);
+    void OnResetPlay();
+    void PlayTranEnter();
+    void PlayTranExit();
 
     // --- the turn (forwarded by a piece only while it can be placed) ---------
     virtual void OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder* piece);
     virtual void OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder* piece);
-    virtual void OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece) = 0;
+    virtual void OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece);
+    // `count` lines cleared by a drop of `blockNum` cells.
+    void OnGridClear(int blockNum, int count);
 
+    // --- the end and the revive ------------------------------------------------
     // Re-tests every tray piece (covers and touch lock follow); true, after
     // OnGameOver, when none can be placed. An empty tray is not over.
     virtual bool checkIsGameOver();
-    virtual void OnGameOver() = 0;
+    virtual void OnGameOver();
+    // Both answer the revive offer only: other calls change nothing.
+    void OnReviveSkip();
+    void OnReviveOk(float duration);
 
+    // Requests the "Eliminate" interstitial once the timer has run out.
+    static void checkAdvertEliminate(int clearCount);
+
+    void OnBackPressed(bool sound) override;
     void Awake() override;
     void OnDestroy() override;
+    void FixedUpdate() override;
 
   protected:
+    void OnCreate() override;
+
     bool isOver_ = false;
 
   private:
+    void OnBegin();
+    void WaitForSplash();
+    void OnAdSplashClose();
+    void OnBannerShow(const std::string& scene, int with, int height);
+    void HelpDrop(CubeBinder& piece, int blockNum);
+    void ShowDlgLater(float delay, bool gameOver, bool endsOver);
+    void FadeCovers(float duration);
+    void PlayClearSound(int count);
     // The pointer in the local space of the piece's parent.
     pf::Vec3 PointerInTray(const pf::PointerEventData& event, const CubeBinder& piece) const;
+    // The host, or none after an error line naming the call that is lost.
+    static Veltra::IVeltraBridge* Host(std::string_view call);
 
     // Created with the screen: the model touches no node until its first
     // ResetPlay, so nothing depends on the creation order.
     std::unique_ptr<GamePlayer> info_;
+    // Revive decisions taken in this game, revived or declined.
+    int reviveTime = 0;
+    // Index of the next clear sound; never reset while the screen lives.
+    int _clearCount = 0;
+    pf::Vec3 lastTouchUpPos_;
     // How far above the finger a dragged piece is held, in tray units.
     float touchDeltaY = 260;
+    // Only the splash close that the OPPO start waits for restores time.
+    bool waitingSplash_ = false;
 };
 
 }  // namespace gg

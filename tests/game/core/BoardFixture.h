@@ -1,7 +1,8 @@
 // A headless scene holding the board's real cells: camera, a 720 x 1280
 // canvas, the board layer inside its frame, the tray, the score panel, the
 // resource holder wired to assets/, a sound manager and the tests' own
-// minimal activity (its drop places or snaps back; game over is counted).
+// minimal activity (no start-up; its drop places or snaps back; game over
+// is counted).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 
 namespace gg::test {
 
+// Never starts a game by itself: the board tests set up what they need.
 class TestAct : public VantorAct {
   public:
     int gameOvers = 0;
@@ -49,6 +51,7 @@ class TestAct : public VantorAct {
         ++touchMoves;
         VantorAct::OnBinderTouchMove(e, piece);
     }
+    void OnCreate() override {}
     // The tests' drop: place the piece or send it back to its slot.
     void OnBinderTouchEnd(const pf::PointerEventData&, CubeBinder* piece) override {
         ++touchEnds;

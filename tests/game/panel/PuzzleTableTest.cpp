@@ -215,6 +215,37 @@ TEST_F(PuzzleTableTest, GameButtonsDoNothingInTheTutorialOrAfterTheEnd) {
     }
 }
 
+TEST_F(PuzzleTableTest, TheTopBarButtonsReachTheirHandlers) {
+    Boot();
+    Step(0.5);  // the bar has slid in
+    Tap("btnSound");
+    EXPECT_TRUE(Preference::GetSoundMute());
+    Tap("OnBtnPause");
+    EXPECT_TRUE(Showing<VantorPauseDlg>());
+    DismissDialogs();
+    table->UpdateScore(7, true);
+    Calls();
+    Tap("OnBtnReset");
+    EXPECT_EQ(Count(Calls(), "AdNativeHide", "GameStart"), 1);
+    EXPECT_EQ(table->scoreCurr(), 0);
+}
+
+TEST_F(PuzzleTableTest, AMissingScenePartIsOneErrorLine) {
+    Boot();
+    table->scoreTipText.pop_back();
+    table->icoMoveHammer = nullptr;
+    table->scoreFly = nullptr;
+    int hammers = StoragePuzzle::GetHammer();
+    table->PlayScoreTipAnim(4);      // no third praise image
+    table->ShowBlockAddScoreTip(3);  // no fly-up label
+    table->AnimPropAdd(PuzzleTable::PROP_HAMMER, 1);
+    EXPECT_EQ(StoragePuzzle::GetHammer(), hammers + 1);  // the prize is not lost
+    table->ResetPlay(true);
+    Step(1);
+    EXPECT_EQ(table->scoreTipScore->GetText(), "60");
+    expectedErrors = 3;
+}
+
 TEST_F(PuzzleTableTest, PauseWheelAndQuestOpenTheirDialogs) {
     Boot();
     table->OnBtnPause();
