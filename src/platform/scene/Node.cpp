@@ -48,14 +48,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     float worldRot = worldPositionStays ? raw->WorldRotationZ() : 0;
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    if (worldPositionStays) {
-        Vec3 parentScale = LossyScale();
-        raw->localScale_ = {SafeDiv(worldScale.x, parentScale.x),
-                            SafeDiv(worldScale.y, parentScale.y),
-                            SafeDiv(worldScale.z, parentScale.z)};
-        raw->rotationZ_ = worldRot - WorldRotationZ();
-        raw->SetWorldPosition(worldPos);
-    }
+    if (worldPositionStays) raw->RestoreWorld(worldPos, worldScale, worldRot);
     raw->SetSceneRecursive(scene_);
     raw->UpdateActiveInHierarchy(activeInHierarchy_);
     MarkChanged();
@@ -64,6 +57,24 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
 
 Node* Node::CreateChild(std::string name) {
     return AddChild(std::make_unique<Node>(std::move(name)));
+}
+
+std::unique_ptr<Node> Node::TakeFromParent() {
+    auto& siblings = parent_->children_;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    if (it == siblings.end()) return nullptr;
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent_->MarkChanged();
+    return self;
+}
+
+void Node::RestoreWorld(Vec3 position, Vec3 scale, float rotation) {
+    Vec3 ps = parent_->LossyScale();
+    localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
+    rotationZ_ = rotation - parent_->WorldRotationZ();
+    SetWorldPosition(position);
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
@@ -82,21 +93,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Vec3 worldPos = WorldPosition();
     Vec3 worldScale = LossyScale();
     float worldRot = WorldRotationZ();
-    auto& siblings = parent_->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    siblings.erase(it);
-    parent_->MarkChanged();
+    std::unique_ptr<Node> self = TakeFromParent();
     parent_ = parent;
     parent->children_.push_back(std::move(self));
-    if (worldPositionStays) {
-        Vec3 ps = parent->LossyScale();
-        localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
-                       SafeDiv(worldScale.z, ps.z)};
-        rotationZ_ = worldRot - parent->WorldRotationZ();
-        SetWorldPosition(worldPos);
-    }
+    if (worldPositionStays) RestoreWorld(worldPos, worldScale, worldRot);
     if (scene_ != parent->scene_) SetSceneRecursive(parent->scene_);
     UpdateActiveInHierarchy(parent->activeInHierarchy_);
     MarkChanged();
@@ -104,12 +104,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
 std::unique_ptr<Node> Node::Detach() {
     if (parent_ == nullptr) return nullptr;
-    auto& siblings = parent_->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
-    std::unique_ptr<Node> self = std::move(*it);
-    siblings.erase(it);
-    parent_->MarkChanged();
+    std::unique_ptr<Node> self = TakeFromParent();
     parent_ = nullptr;
     UpdateActiveInHierarchy(false);
     SetSceneRecursive(nullptr);
@@ -299,15 +294,11 @@ void Node::DestroyImmediate(Node* node) {
         return;
     }
     node->NotifyDestroy();
-    Node* parent = node->parent_;
-    auto& siblings = parent->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [node](auto& c) { return c.get() == node; });
-    if (it == siblings.end()) return;
-    std::unique_ptr<Node> doomed = std::move(*it);
-    siblings.erase(it);
+    // A destroy hook may already have taken the node out.
+    if (node->parent_ == nullptr) return;
+    std::unique_ptr<Node> doomed = node->TakeFromParent();
+    if (!doomed) return;
     doomed->parent_ = nullptr;
-    parent->MarkChanged();
     // The caller may be a hook of this very node still on the stack: keep the
     // memory until the end of the frame.
     if (Scene* scene = doomed->scene_) scene->Bury(std::move(doomed));

@@ -135,6 +135,10 @@ class Node : public Object {
     friend class Scene;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Out of the parent's children; parent_ still names the old parent.
+    std::unique_ptr<Node> TakeFromParent();
+    // Sets local values so that the world ones come out as given.
+    void RestoreWorld(Vec3 position, Vec3 scale, float rotation);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     void NotifyDestroy();
