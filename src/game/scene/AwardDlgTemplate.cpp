@@ -3,6 +3,7 @@
 #include "game/framework/UIAtlas.h"
 #include "game/framework/UIButton.h"
 #include "game/progression/AwardDlg.h"
+#include "game/scene/DialogKit.h"
 #include "game/scene/ExtTemplate.h"
 #include "platform/ui/SpriteRegistry.h"
 
@@ -11,15 +12,15 @@ namespace {
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           glow(s.Find("glow_rays")),
           pill(s.Find("pill_dark")),
           yellow(s.Find("btn_yellow")),
           green(s.Find("btn_green")),
           video(s.Find("icon_video")),
           prizes{s.Find("icon_coins"), s.Find("icon_hammer"), s.Find("icon_refresh")} {}
-    pf::SpriteRef panel, ribbon, glow, pill, yellow, green, video;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef glow, pill, yellow, green, video;
     std::vector<pf::SpriteRef> prizes;
 };
 
@@ -52,23 +53,16 @@ void BuildButtons(pf::Node* content, const Art& art, AwardDlg* dlg) {
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = ExtTemplate::DialogRoot(AwardDlg::ClassName());
-    auto* dlg = root->AddComponent<AwardDlg>();
-    pf::Node* content =
-        ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, AwardDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, AwardDlgTemplate::TEXT_TITLE, 330);
+    auto [root, dlg, content] = DialogKit::Open<AwardDlg>(art.frame, AwardDlg::CONTENT_HEIGHT,
+                                                          AwardDlgTemplate::TEXT_TITLE, 330);
     BuildPrize(content, art, dlg);
     BuildButtons(content, art, dlg);
-    root->SetActive(false);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace
 
 AwardDlgTemplate::AwardDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          AwardDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          AwardDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<AwardDlg>(sprites, Build)) {}
 
 }  // namespace gg

@@ -14,11 +14,9 @@ constexpr float kRowStep = 105;
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
-          blue(s.Find("btn_blue")),
-          close(s.Find("btn_close")) {}
-    pf::SpriteRef panel, ribbon, blue, close;
+        : frame(s), blue(s.Find("btn_blue")), close(s.Find("btn_close")) {}
+    DialogKit::FrameArt frame;
+    pf::SpriteRef blue, close;
 };
 
 UIButton* Row(pf::Node* panel, const char* name, const char* caption, int row, const Art& art) {
@@ -52,9 +50,8 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
     ExtTemplate::AddImage(root.get(), nullptr)->SetColor(ExtTemplate::kDim);
     root->GetComponent<pf::Image>()->raycastTarget = true;
     auto* page = root->AddComponent<VantorViVo>();
-    pf::Node* panel = ExtTemplate::Child(root.get(), "panel", {0, 60}, {560, 680});
-    ExtTemplate::AddImage(panel, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(panel, art.ribbon, ChannelPageTemplate::TEXT_TITLE, 330);
+    pf::Node* panel = DialogKit::Framed(root.get(), "panel", {0, 60}, {560, 680}, art.frame,
+                                        ChannelPageTemplate::TEXT_TITLE, 330);
     BuildRows(panel, art, page);
     DialogKit::Button(panel, "btnClose", {250, 300}, {84, 84}, art.close, "", 20)
         ->onClick.AddListener(page, [node = root.get()] { node->SetActive(false); });

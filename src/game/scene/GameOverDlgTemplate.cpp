@@ -13,14 +13,14 @@ namespace {
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           rank(s.Find("icon_rank")),
           like(s.Find("icon_like")),
           share(s.Find("icon_share")),
           green(s.Find("btn_green")),
           play(s.Find("icon_play")) {}
-    pf::SpriteRef panel, ribbon, rank, like, share, green, play;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef rank, like, share, green, play;
 };
 
 void AddIdlePulse(pf::Node* node) {
@@ -64,12 +64,12 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
     std::unique_ptr<pf::Node> root = DialogKit::Root(GameOverDlg::ClassName());
     auto* dlg = root->AddComponent<GameOverDlg>();
     pf::Node* content = ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, 700});
-    pf::Node* box =
-        ExtTemplate::Child(content, "boxNode", {0, 0}, {600, GameOverDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(box, art.panel, true)->raycastTarget = true;
+    pf::Node* box = DialogKit::Panel(content, "boxNode", {0, 0}, {600, GameOverDlg::CONTENT_HEIGHT},
+                                     art.frame.panel);
     box->AddComponent<pf::CanvasGroup>();
     dlg->boxNode = box;
-    pf::Node* title = ExtTemplate::Ribbon(box, art.ribbon, GameOverDlgTemplate::TEXT_TITLE, 270);
+    pf::Node* title =
+        ExtTemplate::Ribbon(box, art.frame.ribbon, GameOverDlgTemplate::TEXT_TITLE, 270);
     title->SetName("titleNode");
     dlg->titleNode = title;
     BuildScores(box, dlg);
@@ -80,8 +80,6 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
 }  // namespace
 
 GameOverDlgTemplate::GameOverDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          GameOverDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          GameOverDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<GameOverDlg>(sprites, Build)) {}
 
 }  // namespace gg

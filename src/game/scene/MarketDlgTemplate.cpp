@@ -13,8 +13,7 @@ namespace {
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           slot(s.Find("panel_inner")),
           hammer(s.Find("icon_hammer")),
           refresh(s.Find("icon_refresh")),
@@ -23,7 +22,8 @@ struct Art {
           close(s.Find("btn_close")),
           coin(s.Find("icon_coin")),
           video(s.Find("icon_video")) {}
-    pf::SpriteRef panel, ribbon, slot, hammer, refresh, yellow, green, close, coin, video;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef slot, hammer, refresh, yellow, green, close, coin, video;
 };
 
 void BuildPicture(pf::Node* content, const Art& art, MarketDlg* dlg) {
@@ -49,22 +49,16 @@ void BuildButtons(pf::Node* content, const Art& art, MarketDlg* dlg) {
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = DialogKit::Root(MarketDlg::ClassName());
-    auto* dlg = root->AddComponent<MarketDlg>();
-    pf::Node* content =
-        ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, MarketDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, MarketDlgTemplate::TEXT_TITLE, 245);
+    auto [root, dlg, content] = DialogKit::Open<MarketDlg>(art.frame, MarketDlg::CONTENT_HEIGHT,
+                                                           MarketDlgTemplate::TEXT_TITLE, 245);
     BuildPicture(content, art, dlg);
     BuildButtons(content, art, dlg);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace
 
 MarketDlgTemplate::MarketDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          MarketDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          MarketDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<MarketDlg>(sprites, Build)) {}
 
 }  // namespace gg

@@ -5,6 +5,7 @@
 #include "game/framework/ToggleImage.h"
 #include "game/framework/UIButton.h"
 #include "game/progression/QuestDlg.h"
+#include "game/scene/DialogKit.h"
 #include "game/scene/ExtTemplate.h"
 #include "platform/ui/SpriteRegistry.h"
 
@@ -18,8 +19,7 @@ constexpr float kRowStep = 120;
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           close(s.Find("btn_close")),
           row(s.Find("panel_inner")),
           barBg(s.Find("quest_bar_bg")),
@@ -29,7 +29,8 @@ struct Art {
           closed(s.Find("btn_green")),
           icons{s.Find("icon_hammer"), s.Find("icon_refresh"), s.Find("icon_revive"),
                 s.Find("icon_video")} {}
-    pf::SpriteRef panel, ribbon, close, row, barBg, barFill, coin, open, closed;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef close, row, barBg, barFill, coin, open, closed;
     std::array<pf::SpriteRef, 4> icons;
 };
 
@@ -79,29 +80,18 @@ pf::Node* BuildRow(pf::Node* content, const Art& art, QuestDlg* dlg, int index) 
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = ExtTemplate::DialogRoot(QuestDlg::ClassName());
-    auto* dlg = root->AddComponent<QuestDlg>();
-    pf::Node* content =
-        ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, QuestDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, QuestDlgTemplate::TEXT_TITLE, 322);
+    auto [root, dlg, content] = DialogKit::Open<QuestDlg>(art.frame, QuestDlg::CONTENT_HEIGHT,
+                                                          QuestDlgTemplate::TEXT_TITLE, 322);
     for (int i = 0; i < QuestDlg::ROWS; ++i) dlg->items[size_t(i)] = BuildRow(content, art, dlg, i);
     ExtTemplate::AddText(ExtTemplate::Child(content, "footer", {0, -300}, {520, 40}),
                          QuestDlgTemplate::TEXT_FOOTER, 22, {0.75f, 0.8f, 1, 1});
-    pf::Node* close = ExtTemplate::Child(content, "Dismiss", {262, 314}, {84, 84});
-    ExtTemplate::AddImage(close, art.close)->raycastTarget = true;
-    close->AddComponent<UIButton>()->onClick.AddListener(dlg, [dlg] {
-        if (dlg->IsShowing()) dlg->Dismiss();
-    });
-    root->SetActive(false);
-    return root;
+    DialogKit::DismissCross(content, {262, 314}, art.close, dlg);
+    return std::move(root);
 }
 
 }  // namespace
 
 QuestDlgTemplate::QuestDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          QuestDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          QuestDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<QuestDlg>(sprites, Build)) {}
 
 }  // namespace gg

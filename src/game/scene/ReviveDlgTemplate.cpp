@@ -13,13 +13,13 @@ namespace {
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           ring(s.Find("timer_ring")),
           green(s.Find("btn_green")),
           gray(s.Find("btn_gray")),
           video(s.Find("icon_video")) {}
-    pf::SpriteRef panel, ribbon, ring, green, gray, video;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef ring, green, gray, video;
 };
 
 void BuildTimer(pf::Node* content, const Art& art, ReviveDlg* dlg) {
@@ -38,24 +38,18 @@ void BuildButtons(pf::Node* content, const Art& art, ReviveDlg* dlg) {
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = DialogKit::Root(ReviveDlg::ClassName());
-    auto* dlg = root->AddComponent<ReviveDlg>();
-    pf::Node* content =
-        ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, ReviveDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, ReviveDlgTemplate::TEXT_TITLE, 290);
+    auto [root, dlg, content] = DialogKit::Open<ReviveDlg>(art.frame, ReviveDlg::CONTENT_HEIGHT,
+                                                           ReviveDlgTemplate::TEXT_TITLE, 290);
     ExtTemplate::AddText(ExtTemplate::Child(content, "tip", {0, 175}, {540, 60}),
                          ReviveDlgTemplate::TEXT_TIP, 34);
     BuildTimer(content, art, dlg);
     BuildButtons(content, art, dlg);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace
 
 ReviveDlgTemplate::ReviveDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          ReviveDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          ReviveDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<ReviveDlg>(sprites, Build)) {}
 
 }  // namespace gg

@@ -15,8 +15,7 @@ namespace {
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           soundOn(s.Find("icon_sound_on")),
           soundOff(s.Find("icon_sound_off")),
           green(s.Find("btn_green")),
@@ -25,7 +24,8 @@ struct Art {
           play(s.Find("icon_play")),
           restart(s.Find("icon_restart")),
           page(s) {}
-    pf::SpriteRef panel, ribbon, soundOn, soundOff, green, yellow, blue, play, restart;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef soundOn, soundOff, green, yellow, blue, play, restart;
     ChannelPageTemplate page;
 };
 
@@ -58,25 +58,19 @@ void AddChannelPage(pf::Node* root, pf::Node* content, const Art& art, VantorPau
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = DialogKit::Root(VantorPauseDlg::ClassName());
-    auto* dlg = root->AddComponent<VantorPauseDlg>();
-    pf::Node* content = ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, 640});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, VantorPauseDlgTemplate::TEXT_TITLE, 310);
+    auto [root, dlg, content] =
+        DialogKit::Open<VantorPauseDlg>(art.frame, 640, VantorPauseDlgTemplate::TEXT_TITLE, 310);
     ExtTemplate::AddText(ExtTemplate::Child(content, "soundCaption", {-70, 170}, {160, 60}),
                          VantorPauseDlgTemplate::TEXT_SOUND, 40);
     dlg->btnSound = SoundSwitch(content, art);
     BuildButtons(content, art, dlg);
     AddChannelPage(root.get(), content, art, dlg);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace
 
 VantorPauseDlgTemplate::VantorPauseDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          VantorPauseDlg::ClassName(),
-          [art = std::make_shared<const Art>(sprites)] { return Build(*art); },
-          VantorPauseDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<VantorPauseDlg>(sprites, Build)) {}
 
 }  // namespace gg

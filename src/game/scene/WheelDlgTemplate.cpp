@@ -6,6 +6,7 @@
 #include "game/framework/UIAtlas.h"
 #include "game/framework/UIButton.h"
 #include "game/progression/WheelDlg.h"
+#include "game/scene/DialogKit.h"
 #include "game/scene/ExtTemplate.h"
 #include "platform/ui/SpriteRegistry.h"
 
@@ -18,15 +19,15 @@ constexpr float kLabelRadius = 207;
 
 struct Art {
     explicit Art(pf::SpriteRegistry& s)
-        : panel(s.Find("dialog_panel")),
-          ribbon(s.Find("dialog_ribbon")),
+        : frame(s),
           close(s.Find("btn_close")),
           disc(s.Find("wheel_disc")),
           pointer(s.Find("wheel_pointer")),
           go(s.Find("btn_yellow")) {
         for (const char* name : WheelDlgTemplate::ICONS) icons.push_back(s.Find(name));
     }
-    pf::SpriteRef panel, ribbon, close, disc, pointer, go;
+    DialogKit::FrameArt frame;
+    pf::SpriteRef close, disc, pointer, go;
     std::vector<pf::SpriteRef> icons;
 };
 
@@ -61,31 +62,20 @@ void BuildControls(pf::Node* content, const Art& art, WheelDlg* dlg) {
     UIButton* button = ExtTemplate::AddButton(go, art.go, WheelDlgTemplate::TEXT_GO, 40);
     button->onClick.AddListener(dlg, [dlg] { dlg->OnBtnPlay(); });
     dlg->btnGo = button;
-    pf::Node* close = ExtTemplate::Child(content, "Dismiss", {262, 392}, {84, 84});
-    ExtTemplate::AddImage(close, art.close)->raycastTarget = true;
-    close->AddComponent<UIButton>()->onClick.AddListener(dlg, [dlg] {
-        if (dlg->IsShowing()) dlg->Dismiss();
-    });
+    DialogKit::DismissCross(content, {262, 392}, art.close, dlg);
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
-    std::unique_ptr<pf::Node> root = ExtTemplate::DialogRoot(WheelDlg::ClassName());
-    auto* dlg = root->AddComponent<WheelDlg>();
-    pf::Node* content =
-        ExtTemplate::Child(root.get(), "Content", {0, 0}, {600, WheelDlg::CONTENT_HEIGHT});
-    ExtTemplate::AddImage(content, art.panel, true)->raycastTarget = true;
-    ExtTemplate::Ribbon(content, art.ribbon, WheelDlgTemplate::TEXT_TITLE, 400);
+    auto [root, dlg, content] = DialogKit::Open<WheelDlg>(art.frame, WheelDlg::CONTENT_HEIGHT,
+                                                          WheelDlgTemplate::TEXT_TITLE, 400);
     BuildWheel(content, art, dlg);
     BuildControls(content, art, dlg);
-    root->SetActive(false);
-    return root;
+    return std::move(root);
 }
 
 }  // namespace
 
 WheelDlgTemplate::WheelDlgTemplate(pf::SpriteRegistry& sprites)
-    : prefab_(
-          WheelDlg::ClassName(), [art = Art(sprites)] { return Build(art); },
-          WheelDlg::ClassName()) {}
+    : prefab_(DialogKit::Template<WheelDlg>(sprites, Build)) {}
 
 }  // namespace gg
