@@ -18,9 +18,11 @@ float Length2D(Vec3 v) {
 }
 
 // Angle between two directions in degrees, 0 to 180.
+// atan2 of cross and dot stays accurate near a half turn, where acos does not.
 float AngleBetween(Vec3 a, Vec3 b) {
-    float c = (a.x * b.x + a.y * b.y) / (Length2D(a) * Length2D(b));
-    return std::acos(std::clamp(c, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+    float cross = a.x * b.y - a.y * b.x;
+    float dot = a.x * b.x + a.y * b.y;
+    return std::fabs(std::atan2(cross, dot)) * 180 / std::numbers::pi_v<float>;
 }
 
 TEST_F(ShakeTest, EndsExactlyWhereItStartedAndStaysWithinStrength) {
