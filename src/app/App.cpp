@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AppHost.h"
+
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -34,6 +36,11 @@ pf::HeadlessBackend::Options HeadlessOptions(const App::Run& run) {
     return headless;
 }
 
+// Headless runs end with their input or their one frame, not by the host.
+void LeaveIgnored() {
+    pf::Log::Info("App: the host asked to leave the game; a headless run ends on its own");
+}
+
 }  // namespace
 
 int App::Main(const std::vector<std::string>& args, const Content& content) {
@@ -56,9 +63,10 @@ int App::Main(const std::vector<std::string>& args, const Content& content) {
     int status = 0;
     {
         pf::Runtime rt;
-        Prepare(rt, *options);
+        std::filesystem::path dataDir = Prepare(rt, *options);
+        AppHost host(*options, rt, dataDir);
         assets.spriteNames = pf::SpriteManifest::Load(assets.dir / "sprites", assets.sprites);
-        Run run{rt, *options, content, assets};
+        Run run{rt, *options, content, assets, host};
         if (options->driver) {
             status = RunDriver(run);
         } else if (!options->screenshot.empty()) {
@@ -71,20 +79,20 @@ int App::Main(const std::vector<std::string>& args, const Content& content) {
     return status;
 }
 
-void App::Prepare(pf::Runtime& rt, const Options& options) {
+std::filesystem::path App::Prepare(pf::Runtime& rt, const Options& options) {
     std::filesystem::path dataDir = DataDir::Resolve(options.dataDir);
     if (DataDir::Ensure(dataDir) && !pf::Log::OpenFile((dataDir / "gemgrid.log").string())) {
         pf::Log::Error("Data: cannot write the log file in " + dataDir.string());
     }
     if (options.seed) pf::Random::Seed(*options.seed);
     if (!options.appId.empty()) rt.screen.SetAppIdentifier(options.appId);
-    if (options.hostGiven)
-        pf::Log::Info("--host " + options.host + ": the host SDK stand-ins are not built yet");
     rt.SetStore(std::make_unique<pf::SqliteStore>(dataDir));
+    return dataDir;
 }
 
-void App::Run::Build() const {
+void App::Run::Build(std::function<void()> onQuit) const {
     if (content.build) content.build(rt, assets);
+    host.AddOverlay(rt, std::move(onQuit));
 }
 
 int App::RunWindow(const Run& run) {
@@ -96,13 +104,16 @@ int App::RunWindow(const Run& run) {
     }
     std::unique_ptr<pf::SdlApp> sdl = pf::SdlApp::Open(run.rt, window);
     if (!sdl) return 1;
-    run.Build();
+    pf::SdlApp* loop = sdl.get();
+    run.Build([loop] { loop->Quit(); });
     return sdl->Run();
 }
 
 int App::RunDriver(const Run& run) {
     pf::HeadlessBackend backend(run.rt, HeadlessOptions(run));
-    run.Build();
+    run.Build(LeaveIgnored);
+    // The scene's start steps run before the first command sees it.
+    backend.Frame();
     Driver driver(backend);
     DriverCommands::AddTo(driver);
     if (run.content.addDriverCommands) run.content.addDriverCommands(driver);
@@ -112,7 +123,7 @@ int App::RunDriver(const Run& run) {
 
 int App::RunScreenshot(const Run& run) {
     pf::HeadlessBackend backend(run.rt, HeadlessOptions(run));
-    run.Build();
+    run.Build(LeaveIgnored);
     backend.Step(run.options.after);
     return backend.SavePng(run.options.screenshot) ? 0 : 1;
 }

@@ -16,6 +16,7 @@ class Runtime;
 
 namespace app {
 
+class AppHost;
 class Driver;
 struct Options;
 
@@ -41,14 +42,18 @@ class App {
         const Options& options;
         const Content& content;
         Assets& assets;
-        void Build() const;
+        AppHost& host;
+        // The content, then the host's overlay; `onQuit` ends the run when
+        // the host agrees to leave the game.
+        void Build(std::function<void()> onQuit) const;
     };
 
     // The whole program; returns the exit status (2 for a bad command line).
     static int Main(const std::vector<std::string>& args, const Content& content);
 
   private:
-    static void Prepare(pf::Runtime& rt, const Options& options);
+    // The data folder, log, seed, identifier and store; returns the folder.
+    static std::filesystem::path Prepare(pf::Runtime& rt, const Options& options);
     static int RunWindow(const Run& run);
     static int RunDriver(const Run& run);
     static int RunScreenshot(const Run& run);

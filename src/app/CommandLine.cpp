@@ -126,7 +126,8 @@ std::string CommandLine::Usage() {
            "~/.local/share/gemgrid)\n"
            "  --app-id ID         application identifier (default com.gemgrid.desktop)\n"
            "  --seed N            seeds the shared random generator\n"
-           "  --host sim|record   the host SDK stand-in (simulator or recording host)\n"
+           "  --host sim|record   the host SDK stand-in: the simulator (default) or the\n"
+           "                      recording host (the default with --driver)\n"
            "  --driver            headless, JSON-lines commands on stdin, answers on stdout\n"
            "  --screenshot PATH   headless: render one frame after --after SECONDS into PATH\n"
            "  --help, --version   print this text or the version and exit\n";

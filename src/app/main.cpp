@@ -1,16 +1,17 @@
-// gemgrid: the desktop program. Shows the sprite gallery until the game's
-// scene takes its place in the content below.
+// gemgrid: the desktop program, showing the game scene.
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/GalleryScene.h"
+#include "app/GameCommands.h"
+#include "game/scene/GameScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    app::App::Content gallery;
-    gallery.build = [](pf::Runtime& rt, app::App::Assets& assets) {
-        app::GalleryScene::Build(rt, assets.sprites, assets.spriteNames);
+    app::App::Content game;
+    game.build = [](pf::Runtime& rt, app::App::Assets& assets) {
+        gg::GameScene::Build(rt, assets.sprites);
     };
-    return app::App::Main(args, gallery);
+    game.addDriverCommands = app::GameCommands::AddTo;
+    return app::App::Main(args, game);
 }

@@ -116,10 +116,62 @@ void UiDrawer::Submit(SDL_Texture* texture, SDL_BlendMode blend, const Frame& fr
     }
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, blend);
+        // SDL 2.26's software triangle blitter crashes on large textured
+        // triangles (a full-screen background); upright quads need none.
+        if (upright && CopyQuads(texture, c)) return;
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+}
+
+namespace {
+
+// Six vertices laid out as ImageMesh::AddQuad does (bl, tl, tr, bl, tr, br),
+// upright on screen (y down) with the texture neither turned nor flipped.
+bool IsCopyableQuad(const SDL_Vertex* v) {
+    auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+    const SDL_FPoint &bl = v[0].position, &tl = v[1].position, &tr = v[2].position,
+                     &br = v[5].position;
+    const SDL_FPoint &ubl = v[0].tex_coord, &utl = v[1].tex_coord, &utr = v[2].tex_coord,
+                     &ubr = v[5].tex_coord;
+    bool shape = same(bl, v[3].position) && same(tr, v[4].position) && tl.x == bl.x &&
+                 tl.y == tr.y && br.x == tr.x && br.y == bl.y && tl.x <= tr.x && tl.y <= bl.y;
+    bool uv = same(ubl, v[3].tex_coord) && same(utr, v[4].tex_coord) && utl.x == ubl.x &&
+              utl.y == utr.y && ubr.x == utr.x && ubr.y == ubl.y && utl.x <= utr.x &&
+              utl.y <= ubl.y;
+    return shape && uv;
+}
+
+SDL_Rect Snapped(SDL_FPoint topLeft, SDL_FPoint bottomRight, float sx, float sy) {
+    int x0 = int(std::lround(topLeft.x * sx)), y0 = int(std::lround(topLeft.y * sy));
+    int x1 = int(std::lround(bottomRight.x * sx)), y1 = int(std::lround(bottomRight.y * sy));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool UiDrawer::CopyQuads(SDL_Texture* texture, SDL_Color color) {
+    if (vertices_.empty() || vertices_.size() % 6 != 0) return false;
+    for (size_t i = 0; i < vertices_.size(); i += 6) {
+        if (!IsCopyableQuad(&vertices_[i])) return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    for (size_t i = 0; i < vertices_.size(); i += 6) {
+        const SDL_Vertex* v = &vertices_[i];
+        // Corners snapped to whole pixels, so the slices of one image meet
+        // without gaps or overlaps.
+        SDL_Rect dst = Snapped(v[1].position, v[5].position, 1, 1);
+        SDL_Rect src = Snapped(v[1].tex_coord, v[5].tex_coord, float(w), float(h));
+        if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void UiDrawer::DrawText(const Text& text, const Frame& frame) {

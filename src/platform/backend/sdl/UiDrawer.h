@@ -46,6 +46,9 @@ class UiDrawer {
     Frame FrameOf(const Node& node) const;
     void DrawImage(const Image& image, const Frame& frame);
     void DrawText(const Text& text, const Frame& frame);
+    // Upright textured quads as plain copies; false (nothing drawn) when
+    // vertices_ holds anything else.
+    bool CopyQuads(SDL_Texture* texture, SDL_Color color);
     // Draws mesh_ in the node's frame.
     void Submit(SDL_Texture* texture, SDL_BlendMode blend, const Frame& frame, Color color,
                 const SDL_FRect& texRegion);

@@ -1,0 +1,111 @@
+#include "app/GameCommands.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/Driver.h"
+#include "app/DriverError.h"
+#include "game/scene/GameSnapshot.h"
+#include "game/scene/PlayerFinger.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/host/HostChannel.h"
+#include "platform/host/RecordingHost.h"
+
+namespace app {
+namespace {
+
+using Json = Driver::Json;
+
+gg::GameSnapshot::ToWindow WindowOf(Driver& driver) {
+    return [&driver](pf::Vec2 screen) { return driver.ToWindow(screen); };
+}
+
+Json Rounded(pf::Vec2 p) {
+    return Json::array({std::round(p.x), std::round(p.y)});
+}
+
+// A board cell [x, y] of whole numbers.
+std::pair<int, int> Cell(const Json& command, const char* key) {
+    pf::Vec2 p = Driver::Point(command, key);
+    if (p.x != std::floor(p.x) || p.y != std::floor(p.y))
+        throw DriverError(std::string("\"") + key + "\" must be a cell [x, y] of whole numbers");
+    return {int(p.x), int(p.y)};
+}
+
+gg::PlayerFinger Finger(Driver& driver) {
+    auto window = [&driver](pf::Vec2 screen) { return driver.ToWindow(screen); };
+    return gg::PlayerFinger({[&driver, window](pf::Vec2 p) { driver.Press(window(p)); },
+                             [&driver, window](pf::Vec2 p) { driver.Move(window(p)); },
+                             [&driver, window](pf::Vec2 p) { driver.Release(window(p)); }});
+}
+
+Json State(Driver& driver, const Json&) {
+    std::optional<Json> state = gg::GameSnapshot::State(WindowOf(driver));
+    if (!state) throw DriverError("no game screen in this scene");
+    return *state;
+}
+
+Json CellCentre(Driver& driver, const Json& command) {
+    int x = Driver::Integer(command, "x");
+    int y = Driver::Integer(command, "y");
+    std::optional<pf::Vec2> screen = gg::GameSnapshot::CellScreen(x, y);
+    if (!screen)
+        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return {{"screen", Rounded(driver.ToWindow(*screen))}};
+}
+
+Json DragPiece(Driver& driver, const Json& command) {
+    int slot = Driver::Integer(command, "slot");
+    auto [x, y] = Cell(command, "to");
+    if (gg::GameSnapshot::TrayPiece(slot) == nullptr)
+        throw DriverError("no piece in tray slot " + std::to_string(slot));
+    if (!gg::GameSnapshot::CellScreen(x, y))
+        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    gg::PlayerFinger finger = Finger(driver);
+    std::optional<bool> placed = finger.DragPiece(slot, x, y);
+    if (!placed) throw DriverError(finger.Error());
+    return {{"placed", *placed}};
+}
+
+Json DragHammer(Driver& driver, const Json& command) {
+    auto [x, y] = Cell(command, "to");
+    if (!gg::GameSnapshot::CellScreen(x, y))
+        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    gg::PlayerFinger finger = Finger(driver);
+    std::optional<int> smashed = finger.DragHammer(x, y);
+    if (!smashed) throw DriverError(finger.Error());
+    return {{"smashed", *smashed}};
+}
+
+Json Host(Driver& driver, const Json& command) {
+    auto it = command.find("message");
+    if (it == command.end() || !(it->is_object() || it->is_string()))
+        throw DriverError("\"message\" must be an object or a text");
+    std::shared_ptr<pf::HostChannel> channel = pf::HostChannel::Current();
+    if (!channel) throw DriverError("no host channel installed");
+    channel->Post(it->is_string() ? it->get<std::string>() : it->dump());
+    driver.Backend().Frame();
+    return nullptr;
+}
+
+Json Calls(Driver&, const Json&) {
+    auto recording = std::dynamic_pointer_cast<pf::RecordingHost>(pf::HostChannel::Current());
+    if (!recording) throw DriverError("calls needs the recording host (--host record)");
+    return {{"calls", recording->TakeCallsJson()}};
+}
+
+}  // namespace
+
+void GameCommands::AddTo(Driver& driver) {
+    auto add = [&driver](const char* op, Json (*run)(Driver&, const Json&)) {
+        driver.AddCommand(op, [&driver, run](const Json& command) { return run(driver, command); });
+    };
+    add("state", State);
+    add("cell", CellCentre);
+    add("dragPiece", DragPiece);
+    add("dragHammer", DragHammer);
+    add("host", Host);
+    add("calls", Calls);
+}
+
+}  // namespace app

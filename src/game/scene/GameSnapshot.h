@@ -1,0 +1,45 @@
+// The game's state as the automation driver reports it, read from the live
+// scene: board rows, tray pieces, score, dialogs, stored progress. Screen
+// points are pixels with the origin at the bottom-left; `toWindow` turns
+// them into whatever the caller reports.
+//
+// Without a running screen (VantorAct::Ins) there is no state to report.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec2.h"
+
+namespace gg {
+
+class CubeBinder;
+
+class GameSnapshot {
+  public:
+    using Json = nlohmann::ordered_json;
+    using ToWindow = std::function<pf::Vec2(pf::Vec2 screen)>;
+
+    // The fields of the driver's state answer, in its order; none without a screen.
+    static std::optional<Json> State(const ToWindow& toWindow);
+    // One text per screen row from the top: '.' empty, '0'-'5' a filled
+    // cell's colour, 'p' a preview cell.
+    static std::vector<std::string> BoardRows();
+    // The centre of board cell (x, y) on screen; none off the board or
+    // before the cells exist.
+    static std::optional<pf::Vec2> CellScreen(int x, int y);
+    // The tray piece resting in `slot` (0 left, 1 middle, 2 right), or none.
+    static CubeBinder* TrayPiece(int slot);
+    static int SlotOf(const CubeBinder& piece);
+    // Class names of the showing dialogs, bottom to top.
+    static std::vector<std::string> ShowingDialogs();
+
+  private:
+    static Json Tray(const ToWindow& toWindow);
+    static Json Quests();
+};
+
+}  // namespace gg

@@ -1,0 +1,148 @@
+// The driver's game commands on the real game scene, headless, with the
+// recording host: what they answer, that the drags go through the event
+// system like a finger, and that bad arguments answer an error and change
+// nothing.
+#include "app/GameCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Driver.h"
+#include "app/DriverCommands.h"
+#include "game/scene/GameScene.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/host/HostChannel.h"
+#include "platform/host/RecordingHost.h"
+#include "platform/store/MemoryStore.h"
+
+namespace app {
+namespace {
+
+using Json = Driver::Json;
+
+pf::HeadlessBackend::Options Screen() {
+    pf::HeadlessBackend::Options o;
+    o.assetDir = GEMGRID_ASSET_DIR;
+    return o;
+}
+
+class GameCommandsTest : public testing::Test {
+  protected:
+    GameCommandsTest() : backend(rt, Screen()), driver(backend) {
+        pf::Random::Seed(77);
+        pf::HostChannel::SetCurrent(host);
+        // Past the tutorial.
+        rt.Store().SetInt("PuzzleHelpIndex", 3);
+        pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);
+        gg::GameScene::Build(rt, rt.sprites);
+        DriverCommands::AddTo(driver);
+        GameCommands::AddTo(driver);
+        backend.Frame();
+    }
+    ~GameCommandsTest() override { pf::HostChannel::SetCurrent(nullptr); }
+    Json Run(const Json& command) { return driver.Execute(command.dump()); }
+    Json State() { return Run({{"op", "state"}}); }
+
+    std::shared_ptr<pf::RecordingHost> host = std::make_shared<pf::RecordingHost>();
+    pf::Runtime rt;
+    pf::HeadlessBackend backend;
+    Driver driver;
+};
+
+TEST_F(GameCommandsTest, StateAnswersEveryFieldOfTheGame) {
+    Json state = State();
+    for (const char* key :
+         {"ok", "board", "tray", "score", "best", "isOver", "tutorial", "helpIdx", "dialogs",
+          "coins", "hammer", "refresh", "wheel", "quests", "award", "timeScale"}) {
+        EXPECT_TRUE(state.contains(key)) << key;
+    }
+    EXPECT_EQ(state["board"].size(), 9u);
+    EXPECT_EQ(state["board"][0], ".........");
+    ASSERT_EQ(state["tray"].size(), 3u);
+    for (int slot = 0; slot < 3; ++slot) {
+        const Json& piece = state["tray"][size_t(slot)];
+        EXPECT_EQ(piece["slot"], slot);
+        EXPECT_GE(piece["type"].get<int>(), 1);
+        EXPECT_LE(piece["type"].get<int>(), 15);
+    }
+    EXPECT_EQ(state["quests"].size(), 4u);
+    EXPECT_EQ(state["wheel"], 5);
+}
+
+TEST_F(GameCommandsTest, CellAnswersTopLeftWindowPixels) {
+    Json first = Run({{"op", "cell"}, {"x", 0}, {"y", 0}});
+    Json last = Run({{"op", "cell"}, {"x", 8}, {"y", 8}});
+    ASSERT_EQ(first["ok"], true);
+    // Cells 73 canvas units apart, one window pixel each at 720 x 1280; y grows downwards.
+    EXPECT_EQ(last["screen"][0].get<double>() - first["screen"][0].get<double>(), 8 * 73);
+    EXPECT_EQ(last["screen"][1].get<double>() - first["screen"][1].get<double>(), 8 * 73);
+}
+
+TEST_F(GameCommandsTest, DragPiecePlacesThePieceWithItsAnchorOnTheCell) {
+    Json piece = State()["tray"][0];
+    Json answer = Run({{"op", "dragPiece"}, {"slot", 0}, {"to", {0, 0}}});
+    EXPECT_EQ(answer, Json({{"ok", true}, {"placed", true}}));
+    Json state = State();
+    EXPECT_EQ(state["board"][0].get<std::string>()[0], '0' + piece["color"].get<int>());
+    EXPECT_EQ(state["tray"].size(), 2u);
+    // Onto a filled cell the piece goes back to its slot.
+    EXPECT_EQ(Run({{"op", "dragPiece"}, {"slot", 1}, {"to", {0, 0}}})["placed"], false);
+    EXPECT_EQ(State()["tray"].size(), 2u);
+}
+
+TEST_F(GameCommandsTest, DragHammerAnswersTheCellsItSmashed) {
+    ASSERT_EQ(Run({{"op", "dragPiece"}, {"slot", 0}, {"to", {1, 1}}})["placed"], true);
+    int filled = 0;
+    Json board = State()["board"];
+    for (const auto& row : board) {
+        for (char c : row.get<std::string>()) filled += c != '.';
+    }
+    // The 216-unit frame reaches the centres of a 3 x 3 block around its cell.
+    Json answer = Run({{"op", "dragHammer"}, {"to", {2, 2}}});
+    EXPECT_EQ(answer["ok"], true);
+    EXPECT_GT(answer["smashed"].get<int>(), 0);
+    EXPECT_LE(answer["smashed"].get<int>(), filled);
+    EXPECT_EQ(State()["hammer"], 0);
+}
+
+TEST_F(GameCommandsTest, HostDeliversMessagesAndCallsAnswersWhatLeftWithAbsentArgumentsAsNull) {
+    Run({{"op", "calls"}});
+    Run({{"op", "tap"}, {"name", "OnBtnPause"}});
+    Run({{"op", "tap"}, {"name", "OnBtnReset"}});
+    Json calls = Run({{"op", "calls"}})["calls"];
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0]["method"], "AdNativeShow");
+    EXPECT_EQ(Run({{"op", "calls"}})["calls"], Json::array()) << "only the new ones";
+
+    pf::LogCapture log;
+    EXPECT_EQ(Run({{"op", "host"}, {"message", "not json"}}), Json({{"ok", true}}));
+    EXPECT_EQ(log.Count(pf::LogLevel::Error), 1);
+    EXPECT_EQ(Run({{"op", "host"}, {"message", {{"Method", "CbAdSplashClose"}}}})["ok"], true);
+    EXPECT_EQ(log.Count(pf::LogLevel::Error), 1);
+}
+
+TEST_F(GameCommandsTest, BadArgumentsAnswerAnErrorAndChangeNothing) {
+    std::string before = State().dump();
+    long frames = rt.clock.FrameCount();
+    for (const Json& bad : {
+             Json{{"op", "dragPiece"}, {"slot", 5}, {"to", {0, 0}}},
+             Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {9, 0}}},
+             Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {0.5, 0}}},
+             Json{{"op", "dragPiece"}, {"slot", 0}},
+             Json{{"op", "dragHammer"}, {"to", {-1, 3}}},
+             Json{{"op", "cell"}, {"x", 9}, {"y", 0}},
+             Json{{"op", "cell"}, {"x", "a"}, {"y", 0}},
+             Json{{"op", "host"}, {"message", 3}},
+         }) {
+        Json answer = Run(bad);
+        EXPECT_EQ(answer["ok"], false) << bad.dump();
+        EXPECT_TRUE(answer["error"].is_string()) << bad.dump();
+    }
+    EXPECT_EQ(rt.clock.FrameCount(), frames);
+    EXPECT_EQ(State().dump(), before);
+}
+
+}  // namespace
+}  // namespace app
