@@ -1,4 +1,5 @@
 #include "tests/game/core/BoardFixture.h"
+#include "tests/game/TestScreen.h"
 
 #include <algorithm>
 
@@ -14,26 +15,7 @@
 #include "platform/ui/Text.h"
 
 namespace gg::test {
-namespace {
-
-pf::HeadlessBackend::Options Screen() {
-    pf::HeadlessBackend::Options o;
-    o.width = 720;
-    o.height = 1280;
-    o.assetDir = GEMGRID_ASSET_DIR;
-    return o;
-}
-
-pf::Node* RectChild(pf::Node* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Node* node = parent->CreateChild(name);
-    node->MakeRect().SetSize(size);
-    node->SetLocalPosition({at.x, at.y, 0});
-    return node;
-}
-
-}  // namespace
-
-BoardFixture::BoardFixture() : backend(rt, Screen()) {
+BoardFixture::BoardFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240601);
     SoundMgr::SetSoundVol(1);
     pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);

@@ -1,4 +1,5 @@
 #include "tests/game/core/GameFixture.h"
+#include "tests/game/TestScreen.h"
 
 #include <algorithm>
 
@@ -33,21 +34,6 @@
 namespace gg::test {
 namespace {
 
-pf::HeadlessBackend::Options Screen() {
-    pf::HeadlessBackend::Options o;
-    o.width = 720;
-    o.height = 1280;
-    o.assetDir = GEMGRID_ASSET_DIR;
-    return o;
-}
-
-pf::Node* RectChild(pf::Node* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Node* node = parent->CreateChild(name);
-    node->MakeRect().SetSize(size);
-    node->SetLocalPosition({at.x, at.y, 0});
-    return node;
-}
-
 pf::Node* Stretched(pf::Node* parent, const std::string& name) {
     pf::Node* node = parent->CreateChild(name);
     node->MakeRect().Stretch();
@@ -74,7 +60,7 @@ struct GameFixture::DialogTemplates {
     WheelDlgTemplate wheel;
 };
 
-GameFixture::GameFixture() : backend(rt, Screen()) {
+GameFixture::GameFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240602);
     SoundMgr::SetSoundVol(1);
     VantorAct::EliminateAdvTime = 60;

@@ -1,4 +1,5 @@
 #include "tests/game/dialogs/DlgFixture.h"
+#include "tests/game/TestScreen.h"
 
 #include <algorithm>
 
@@ -29,21 +30,6 @@
 namespace gg::test {
 namespace {
 
-pf::HeadlessBackend::Options Screen() {
-    pf::HeadlessBackend::Options o;
-    o.width = 720;
-    o.height = 1280;
-    o.assetDir = GEMGRID_ASSET_DIR;
-    return o;
-}
-
-pf::Node* RectChild(pf::Node* parent, const std::string& name, pf::Vec2 size, pf::Vec2 at) {
-    pf::Node* node = parent->CreateChild(name);
-    node->MakeRect().SetSize(size);
-    node->SetLocalPosition({at.x, at.y, 0});
-    return node;
-}
-
 template <typename T>
 T* AddManager(pf::Runtime& rt, const char* name) {
     return rt.scene.CreateNode(name)->AddComponent<T>();
@@ -51,7 +37,7 @@ T* AddManager(pf::Runtime& rt, const char* name) {
 
 }  // namespace
 
-DlgFixture::DlgFixture() : backend(rt, Screen()) {
+DlgFixture::DlgFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240601);
     SoundMgr::SetSoundVol(1);
     VantorAct::EliminateAdvTime = 60;
