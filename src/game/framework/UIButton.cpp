@@ -24,23 +24,7 @@ void UIButton::OnPointerDown(pf::PointerEventData& eventData) {
 void UIButton::DoStateTransition(SelectionState state, bool instant) {
     pf::Button::DoStateTransition(state, instant);
     if (!colorChild || transition != Transition::ColorTint) return;
-    TintChildren(StateColor(state), instant ? 0 : colors.fadeDuration);
-}
-
-pf::Color UIButton::StateColor(SelectionState state) const {
-    switch (state) {
-        case SelectionState::Normal:
-            return colors.normalColor;
-        case SelectionState::Highlighted:
-            return colors.highlightedColor;
-        case SelectionState::Pressed:
-            return colors.pressedColor;
-        case SelectionState::Selected:
-            return colors.selectedColor;
-        case SelectionState::Disabled:
-            return colors.disabledColor;
-    }
-    return pf::Color::White();
+    TintChildren(ColorFor(state), instant ? 0 : colors.fadeDuration);
 }
 
 void UIButton::TintChildren(pf::Color color, float duration) {

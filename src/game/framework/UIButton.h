@@ -35,8 +35,7 @@ class UIButton : public pf::Button {
     void DoStateTransition(SelectionState state, bool instant) override;
 
   private:
-    // The state's colour without the multiplier; white for an unknown state.
-    pf::Color StateColor(SelectionState state) const;
+    // Children take the state's colour without the multiplier.
     void TintChildren(pf::Color color, float duration);
 };
 
