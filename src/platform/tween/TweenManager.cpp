@@ -61,40 +61,42 @@ Tween TweenManager::NodeTween(TweenKind kind, Node* node, float duration, const 
     return Handle(slot);
 }
 
-Tween TweenManager::Move(Node* node, Vec3 end, float duration) {
-    Tween tween = NodeTween(TweenKind::WorldMove, node, duration, "Move");
+Tween TweenManager::NodeVecTween(TweenKind kind, Node* node, Vec3 end, float duration,
+                                 const char* what) {
+    Tween tween = NodeTween(kind, node, duration, what);
     if (TweenSlot* slot = tween.Slot()) slot->endVec = end;
     return tween;
+}
+
+Tween TweenManager::NodeFloatTween(TweenKind kind, Node* node, float end, float duration,
+                                   const char* what) {
+    Tween tween = NodeTween(kind, node, duration, what);
+    if (TweenSlot* slot = tween.Slot()) slot->endValue = end;
+    return tween;
+}
+
+Tween TweenManager::Move(Node* node, Vec3 end, float duration) {
+    return NodeVecTween(TweenKind::WorldMove, node, end, duration, "Move");
 }
 
 Tween TweenManager::LocalMove(Node* node, Vec3 end, float duration) {
-    Tween tween = NodeTween(TweenKind::LocalMove, node, duration, "LocalMove");
-    if (TweenSlot* slot = tween.Slot()) slot->endVec = end;
-    return tween;
+    return NodeVecTween(TweenKind::LocalMove, node, end, duration, "LocalMove");
 }
 
 Tween TweenManager::LocalMoveX(Node* node, float x, float duration) {
-    Tween tween = NodeTween(TweenKind::LocalMoveX, node, duration, "LocalMoveX");
-    if (TweenSlot* slot = tween.Slot()) slot->endValue = x;
-    return tween;
+    return NodeFloatTween(TweenKind::LocalMoveX, node, x, duration, "LocalMoveX");
 }
 
 Tween TweenManager::LocalMoveY(Node* node, float y, float duration) {
-    Tween tween = NodeTween(TweenKind::LocalMoveY, node, duration, "LocalMoveY");
-    if (TweenSlot* slot = tween.Slot()) slot->endValue = y;
-    return tween;
+    return NodeFloatTween(TweenKind::LocalMoveY, node, y, duration, "LocalMoveY");
 }
 
 Tween TweenManager::Scale(Node* node, Vec3 end, float duration) {
-    Tween tween = NodeTween(TweenKind::LocalScale, node, duration, "Scale");
-    if (TweenSlot* slot = tween.Slot()) slot->endVec = end;
-    return tween;
+    return NodeVecTween(TweenKind::LocalScale, node, end, duration, "Scale");
 }
 
 Tween TweenManager::RotateZ(Node* node, float endDegrees, float duration) {
-    Tween tween = NodeTween(TweenKind::RotateZ, node, duration, "RotateZ");
-    if (TweenSlot* slot = tween.Slot()) slot->endValue = endDegrees;
-    return tween;
+    return NodeFloatTween(TweenKind::RotateZ, node, endDegrees, duration, "RotateZ");
 }
 
 Tween TweenManager::ShakePosition(Node* node, float duration, float strength, int vibrato,

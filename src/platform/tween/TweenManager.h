@@ -104,6 +104,9 @@ class TweenManager {
     TweenSlot* Resolve(int index, std::uint32_t generation) const;
     TweenSlot& Acquire(TweenKind kind);
     Tween NodeTween(TweenKind kind, Node* node, float duration, const char* operation);
+    // A node tween with a vector or a single-number end value.
+    Tween NodeVecTween(TweenKind kind, Node* node, Vec3 end, float duration, const char* what);
+    Tween NodeFloatTween(TweenKind kind, Node* node, float end, float duration, const char* what);
     Tween Handle(const TweenSlot& slot);
     void Nest(TweenSlot& child, TweenSlot& sequence);
     void Kill(TweenSlot& slot, bool complete);
