@@ -7,6 +7,7 @@
 #include "app/DriverError.h"
 #include "app/NodeQuery.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/scene/Node.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace app {
@@ -98,6 +99,39 @@ Json Store(Driver& driver, const Json& command) {
     return {{"value", StoredValue(driver.Runtime().Store(), Driver::Text(command, "key"))}};
 }
 
+// The path from the scene root, as find's "path" takes it.
+std::string PathOf(const pf::Node& node) {
+    std::string path = node.Name();
+    for (const pf::Node* p = node.Parent(); p != nullptr; p = p->Parent())
+        path = p->Name() + "/" + path;
+    return path;
+}
+
+// Which node a finger at this point would reach: the topmost raycast target.
+Json Hit(Driver& driver, const Json& command) {
+    pf::Node* hit =
+        driver.Runtime().events.RaycastAt(driver.ToScreen(Driver::Point(command, "at")));
+    return {{"path", hit != nullptr ? Json(PathOf(*hit)) : Json()}};
+}
+
+void CountNamed(const pf::Node& node, const std::string& name, int& all, int& active) {
+    if (node.Name() == name) {
+        ++all;
+        if (node.ActiveInHierarchy()) ++active;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) CountNamed(*node.GetChild(i), name, all, active);
+}
+
+// How many nodes carry this name, and how many of them are active: tools
+// check with it that a dialog exists once.
+Json Count(Driver& driver, const Json& command) {
+    std::string name = Driver::Text(command, "name");
+    int all = 0;
+    int active = 0;
+    CountNamed(driver.Runtime().scene.Root(), name, all, active);
+    return {{"count", all}, {"active", active}};
+}
+
 Json Screenshot(Driver& driver, const Json& command) {
     std::string path = Driver::Text(command, "path");
     if (!driver.Backend().SavePng(path))
@@ -119,6 +153,8 @@ void DriverCommands::AddTo(Driver& driver) {
     add("drag", Drag);
     add("key", Key);
     add("find", [](Driver& d, const Json& c) { return NodeQuery::Describe(d, FindNode(d, c)); });
+    add("hit", Hit);
+    add("count", Count);
     add("store", Store);
     add("screenshot", Screenshot);
 }

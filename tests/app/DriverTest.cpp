@@ -117,6 +117,17 @@ TEST_F(DriverTest, FindDescribesNodesByNameOrPath) {
     EXPECT_EQ(Run(R"({"op":"find","name":"hidden"})")["active"], false);
 }
 
+TEST_F(DriverTest, HitNamesTheTopmostTargetAndCountSeesInactiveNodes) {
+    // The label lies over the button and is drawn above it.
+    EXPECT_EQ(Run(R"({"op":"hit","at":[360,280]})")["path"], "Canvas/OnBtnPlay/scoreLabel");
+    EXPECT_EQ(Run(R"({"op":"hit","at":[5,5]})")["path"], nullptr);
+    rt.scene.Root().GetChild(1)->CreateChild("hidden")->SetActive(true);
+    Json count = Run(R"({"op":"count","name":"hidden"})");
+    EXPECT_EQ(count["count"], 2);
+    EXPECT_EQ(count["active"], 1);
+    EXPECT_EQ(Run(R"({"op":"hit"})")["ok"], false);
+}
+
 TEST_F(DriverTest, StoreAnswersEachTypeAndNullWhenMissing) {
     rt.Store().SetInt("PuzzleScoreBest", 120);
     rt.Store().SetFloat("SoundVol", 0.5f);
