@@ -72,6 +72,7 @@ void Runtime::Frame(float realDelta) {
     Runtime* outer = current;
     current = this;
     int fixedSteps = clock.BeginFrame(realDelta);
+    bool hadInput = !queued_.empty();
     HandleInput();
     for (int i = 0; i < fixedSteps; ++i) {
         clock.BeginFixedStep();
@@ -83,7 +84,16 @@ void Runtime::Frame(float realDelta) {
     tweens.Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     scene.FlushDestroyed();
     input.EndFrame();
+    DecideRedraw(hadInput);
     current = outer;
+}
+
+void Runtime::DecideRedraw(bool hadInput) {
+    // The scene's mark is taken every frame, drawn or not, so that a change
+    // counts once, in the frame that made it.
+    bool changed = scene.ConsumeChanged();
+    redrawDue_ = changed || hadInput || tweens.HasActive();
+    if (redrawDue_) ++redraws_;
 }
 
 bool Runtime::IsBusy() const {

@@ -4,7 +4,8 @@
 // Runtime::Current(). Backends feed it input and draw its scene.
 //
 // Loop order each frame: input -> fixed steps -> updates -> delayed actions
-// -> tweens -> end-of-frame destruction (then the backend renders).
+// -> tweens -> end-of-frame destruction -> the redraw decision (then the
+// backend renders, if the frame asks for it).
 #pragma once
 
 #include <memory>
@@ -53,6 +54,12 @@ class Runtime {
     // pending delayed work, or a changed scene. Idle loops may sleep otherwise.
     bool IsBusy() const;
 
+    // Whether the frame just run changed anything visible: input arrived, a
+    // tween ran, or the scene was marked changed. Every backend draws exactly
+    // these frames, so Redraws() counts the same with a window and without.
+    bool FrameNeedsRedraw() const { return redrawDue_; }
+    long Redraws() const { return redraws_; }
+
     void SetMixer(std::unique_ptr<AudioMixer> mixer);
     void SetStore(std::unique_ptr<KeyValueStore> store);
     AudioMixer& Mixer() { return *mixer_; }
@@ -70,12 +77,15 @@ class Runtime {
 
   private:
     void HandleInput();
+    void DecideRedraw(bool hadInput);
 
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<KeyValueStore> store_;
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> handling_;
     Runtime* previous_ = nullptr;
+    bool redrawDue_ = false;
+    long redraws_ = 0;
 };
 
 }  // namespace pf

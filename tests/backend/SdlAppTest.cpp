@@ -75,15 +75,31 @@ TEST_F(SdlAppTest, OpensAPortraitWindowAndDrawsAFrameThatReadsBack) {
     SDL_FreeSurface(frame);
 }
 
+// The window draws exactly the frames that the runtime counts as redrawn,
+// which is what the headless driver reports.
 TEST_F(SdlAppTest, AnUnchangedFrameRunsItsUpdatesButIsNotDrawn) {
     Image& box = ui->Box("box", {360, 640}, {200, 200}, Color::Red());
     RunFrames(3);
     long drawn = app->FramesDrawn();
+    long counted = rt.Redraws();
+    auto expectDrawn = [&](long more, const char* what) {
+        EXPECT_EQ(app->FramesDrawn(), drawn + more) << what;
+        EXPECT_EQ(rt.Redraws(), counted + more) << what;
+    };
     RunFrames(4);
-    EXPECT_EQ(app->FramesDrawn(), drawn);
+    expectDrawn(0, "idle");
     box.SetColor(Color::White());
     RunFrames(1);
-    EXPECT_EQ(app->FramesDrawn(), drawn + 1);
+    expectDrawn(1, "a colour change");
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    RunFrames(2);
+    expectDrawn(2, "a press, then an idle frame");
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    Push(exposed);
+    RunFrames(1);
+    expectDrawn(3, "an exposed window");
 }
 
 TEST_F(SdlAppTest, MouseAndTouchReachAButtonAsOneClick) {

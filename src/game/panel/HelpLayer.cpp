@@ -59,7 +59,7 @@ bool HelpLayer::onDragEnd(OptGridIndex pos) {
     if (*pos != HelpData::value[_helpIdx].succeedV2) return false;
     if (_helpIdx < int(helpItems.size())) {
         if (helpItems[_helpIdx]) helpItems[_helpIdx]->OnHelpSuccess();
-        if (hand) hand->SetActive(false);
+        HideHand();
     }
     ++_helpIdx;
     StoragePuzzle::SetHelpIndex(_helpIdx);
@@ -73,10 +73,18 @@ void HelpLayer::OnHelpEnd() {
 }
 
 void HelpLayer::HideGuides() {
-    if (hand) hand->SetActive(false);
+    HideHand();
     for (HelpItem* item : helpItems) {
         if (item) item->GetNode()->SetActive(false);
     }
+}
+
+// The hand's slide loops forever: a hidden hand left sliding would keep the
+// game redrawing every frame long after the tutorial.
+void HelpLayer::HideHand() {
+    if (hand == nullptr) return;
+    ExtTween::ClearActions(hand, false);
+    hand->SetActive(false);
 }
 
 void HelpLayer::PostNextTip() {

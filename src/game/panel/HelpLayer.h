@@ -37,6 +37,7 @@ class HelpLayer : public pf::Component {
 
   private:
     void HideGuides();
+    void HideHand();
     void PostNextTip();
 
     int _helpIdx = 0;

@@ -134,6 +134,7 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) 
     state["quests"] = Quests();
     state["award"] = AwardMgr::Ins ? AwardMgr::Ins->progress : StoragePuzzle::ProgressGet();
     state["timeScale"] = pf::Runtime::Current()->clock.TimeScale();
+    state["redraws"] = pf::Runtime::Current()->Redraws();
     return state;
 }
 

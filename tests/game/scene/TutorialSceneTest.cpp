@@ -105,6 +105,20 @@ TEST_F(TutorialSceneTest, PanelButtonsDoNothingWhileItRuns) {
     ExpectStep(0);
 }
 
+// Nothing moves once the first game has dealt and settled: no frame may be
+// redrawn until the player touches the screen again.
+TEST_F(TutorialSceneTest, TheGameGoesIdleAfterTheTutorial) {
+    for (int index = 0; index < 3; ++index) Complete(index);
+    ASSERT_FALSE(State()["tutorial"].get<bool>());
+    Step(3);
+    long before = State()["redraws"].get<long>();
+    Step(10);
+    EXPECT_EQ(State()["redraws"].get<long>(), before) << "frames redrawn with nothing moving";
+
+    ASSERT_TRUE(PlayOneMove());
+    EXPECT_GT(State()["redraws"].get<long>(), before) << "a move must be drawn";
+}
+
 TEST_F(TutorialSceneTest, ARestartResumesAtTheStoredStep) {
     Complete(0);
     Restart();

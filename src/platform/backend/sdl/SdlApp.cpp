@@ -133,13 +133,11 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
         case SdlInput::Result::Quit:
             quit_ = true;
             break;
-        case SdlInput::Result::Input:
-            inputSinceFrame_ = true;
-            break;
         case SdlInput::Result::Redraw:
+            // Marks the scene changed, so the next frame draws.
             SyncScreenSize();
-            redraw_ = true;
             break;
+        case SdlInput::Result::Input:
         case SdlInput::Result::None:
             break;
     }
@@ -150,10 +148,7 @@ void SdlApp::RunFrame(double now) {
     rt_.Frame(delta);
     ++framesRun_;
     ApplySleepTimeout();
-    bool changed = rt_.scene.ConsumeChanged();
-    if (changed || redraw_ || inputSinceFrame_ || rt_.tweens.HasActive()) Draw();
-    redraw_ = false;
-    inputSinceFrame_ = false;
+    if (rt_.FrameNeedsRedraw()) Draw();
 }
 
 void SdlApp::ApplySleepTimeout() {

@@ -78,8 +78,6 @@ class SdlApp {
     long framesDrawn_ = 0;
     int sleepTimeout_ = 0;
     bool sleepApplied_ = false;
-    bool redraw_ = true;
-    bool inputSinceFrame_ = false;
     bool quit_ = false;
     bool ownsMixer_ = false;
 };
