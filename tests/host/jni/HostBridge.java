@@ -22,6 +22,7 @@ public final class HostBridge {
     }
 
     private static final List<Call> calls = new ArrayList<>();
+    private static Thread lastCaller;
     private static String answerMethod;
     private static String answerJson;
 
@@ -32,6 +33,7 @@ public final class HostBridge {
 
     public static synchronized void OnMsgByGame(int sequence, String method, String[] args) {
         calls.add(new Call(sequence, method, args));
+        lastCaller = Thread.currentThread();
         if ("Throw".equals(method)) {
             throw new IllegalStateException("host refused " + method);
         }
@@ -68,8 +70,14 @@ public final class HostBridge {
         }
     }
 
+    /** Whether the thread of the last call still runs, as Java sees it. */
+    public static synchronized boolean lastCallerAlive() {
+        return lastCaller != null && lastCaller.isAlive();
+    }
+
     public static synchronized void clear() {
         calls.clear();
+        lastCaller = null;
         answerMethod = null;
         answerJson = null;
     }

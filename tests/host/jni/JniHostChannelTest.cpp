@@ -6,21 +6,22 @@
 #ifndef GEMGRID_HAVE_JNI
 
 TEST(JniHostChannelTest, NeedsAJdk) {
-    GTEST_SKIP() << "no JDK was found when this build was configured, so the JNI host channel "
-                    "is not built; install Debian's default JDK (scripts/setup installs "
-                    "default-jdk-headless) and configure again";
+    GTEST_SKIP() << "no JDK for the target was found when this build was configured, so the "
+                    "JNI host channel is not built; install Debian's default JDK (scripts/setup "
+                    "installs default-jdk-headless) and configure again (ARM builds under "
+                    "qemu-user have none)";
 }
 
 #else
 
 #include <jni.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "TestJvm.h"
 
 #include "game/bridge/VeltraBridge.h"
 #include "platform/Runtime.h"
@@ -34,45 +35,8 @@ namespace {
 
 constexpr const char* kBridgeClass = "gemgrid.hosttest.HostBridge";
 
-std::mutex jvmOutputMutex;
-std::string jvmOutput;
-
-// What the JVM prints, -Xcheck:jni's warnings about misuse of JNI included.
-jint JNICALL CaptureJvmOutput(FILE*, const char* format, va_list args) {
-    char line[4096];
-    int length = std::vsnprintf(line, sizeof line, format, args);
-    std::lock_guard lock(jvmOutputMutex);
-    jvmOutput += line;
-    return length;
-}
-
-std::string TakeJvmOutput() {
-    std::lock_guard lock(jvmOutputMutex);
-    std::string taken;
-    taken.swap(jvmOutput);
-    return taken;
-}
-
-// One JVM per process: a JVM cannot be created again once destroyed.
 JavaVM* Jvm() {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + GEMGRID_JNI_CLASSPATH;
-        JavaVMOption options[] = {
-            {classPath.data(), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr},
-            {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&CaptureJvmOutput)}};
-        JavaVMInitArgs init{};
-        init.version = JNI_VERSION_1_8;
-        init.nOptions = 3;
-        init.options = options;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &init) != JNI_OK) {
-            return static_cast<JavaVM*>(nullptr);
-        }
-        return created;
-    }();
-    return vm;
+    return TestJvm::Get();
 }
 
 // Reads and steers the stand-in's static state.
@@ -114,6 +78,13 @@ class HostBridgeProbe {
         env_->DeleteLocalRef(element);
         env_->DeleteLocalRef(args);
         return length;
+    }
+    // Whether the thread that made the last call is still alive to Java: an
+    // attached native thread stays so until it is detached.
+    bool LastCallerAlive() {
+        jboolean alive = env_->CallStaticBooleanMethod(type_, Method("lastCallerAlive", "()Z"));
+        Check();
+        return alive;
     }
     bool ArgsMissing(int i) {
         jobjectArray args = Args(i);
@@ -175,7 +146,7 @@ class JniHostChannelTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_NE(Jvm(), nullptr) << "JNI_CreateJavaVM failed with class path "
-                                  << GEMGRID_JNI_CLASSPATH;
+                                  << TestJvm::ClassPath();
         ASSERT_EQ(Jvm()->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8), JNI_OK);
         probe = std::make_unique<HostBridgeProbe>(env);
         probe->Clear();
@@ -184,7 +155,7 @@ class JniHostChannelTest : public testing::Test {
     }
     void TearDown() override {
         HostChannel::SetCurrent(nullptr);
-        std::string printed = TakeJvmOutput();
+        std::string printed = TestJvm::TakeOutput();
         EXPECT_EQ(printed.find("WARNING"), std::string::npos) << printed;
     }
 
@@ -238,6 +209,14 @@ TEST_F(JniHostChannelTest, MessagesFromManyJavaThreadsAllArriveIntact) {
     std::vector<std::string> got = channel->Drain();
     ASSERT_EQ(got.size(), 200u);
     for (const std::string& text : got) EXPECT_EQ(text, message);
+}
+
+TEST_F(JniHostChannelTest, ANativeThreadThatCalledTheHostIsDetachedWhenItEnds) {
+    std::thread caller([this] { channel->CallStatic(1, "AppLogo", {}); });
+    caller.join();
+    ASSERT_EQ(probe->Calls().size(), 1u);
+    EXPECT_FALSE(probe->LastCallerAlive());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(JniHostChannelTest, AnExceptionInTheHostIsLoggedAndTheNextCallGoesThrough) {

@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/host/jni/JniBridgeNames.h"
 #include "platform/host/jni/JniText.h"
+#include "platform/host/jni/JniThread.h"
 
 namespace pf {
 namespace {
@@ -60,16 +62,7 @@ JniHostChannel::~JniHostChannel() {
 }
 
 JNIEnv* JniHostChannel::Env() const {
-    JNIEnv* env = nullptr;
-    jint got = vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-    if (got == JNI_OK) return env;
-    if (got != JNI_EDETACHED) return nullptr;
-#ifdef __ANDROID__
-    jint attached = vm_->AttachCurrentThread(&env, nullptr);
-#else
-    jint attached = vm_->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
-#endif
-    return attached == JNI_OK ? env : nullptr;
+    return JniThread::Env(vm_);
 }
 
 bool JniHostChannel::Resolve(JNIEnv* env) {
@@ -84,14 +77,16 @@ bool JniHostChannel::Resolve(JNIEnv* env) {
     jclass text = env->FindClass("java/lang/String");
     stringClass_ = static_cast<jclass>(env->NewGlobalRef(text));
     env->DeleteLocalRef(text);
-    jmethodID call = env->GetStaticMethodID(bridge_, kGameMethod, kGameSignature);
+    jmethodID call = env->GetStaticMethodID(bridge_, JniBridgeNames::kGameMethod,
+                                            JniBridgeNames::kGameSignature);
     if (call == nullptr) {
         Log::Error("JniHostChannel: " + className_ +
                    " needs 'static void OnMsgByGame(int, String, String[])' (" +
                    JniText::TakeException(env) + "); host calls will be dropped");
         return false;
     }
-    JNINativeMethod entry{const_cast<char*>(kNativeMethod), const_cast<char*>(kNativeSignature),
+    JNINativeMethod entry{const_cast<char*>(JniBridgeNames::kNativeMethod),
+                          const_cast<char*>(JniBridgeNames::kNativeSignature),
                           reinterpret_cast<void*>(&DeliverFromHost)};
     if (env->RegisterNatives(bridge_, &entry, 1) != JNI_OK) {
         Log::Error("JniHostChannel: " + className_ +

@@ -4,11 +4,10 @@
 // native method OnMsgByNative(String json) that this channel registers on the
 // same class, and they wait in the incoming queue for the main thread.
 //
-// The class is resolved once, by its fully qualified name (a setting of the
-// build). Construct the channel on a thread whose class loader sees the
-// app's classes: on Android the thread that ran JNI_OnLoad or any thread
-// that came from Java. At most one channel receives messages at a time: the
-// newest one built.
+// The class is resolved once, by its fully qualified name: on Android
+// JniBridgeNames::kAndroidClass, beside the method names. Construct the channel on a thread whose
+// class loader sees the app's classes: on Android the thread that ran JNI_OnLoad or any thread that
+// came from Java. At most one channel receives messages at a time: the newest one built.
 #pragma once
 
 #include <jni.h>
@@ -21,12 +20,7 @@ namespace pf {
 
 class JniHostChannel : public HostChannel {
   public:
-    static constexpr const char* kGameMethod = "OnMsgByGame";
-    static constexpr const char* kGameSignature = "(ILjava/lang/String;[Ljava/lang/String;)V";
-    static constexpr const char* kNativeMethod = "OnMsgByNative";
-    static constexpr const char* kNativeSignature = "(Ljava/lang/String;)V";
-
-    // className with dots or slashes: "com.example.host.HostBridge".
+    // className with dots or slashes: "com.gemgrid.host.HostBridge".
     JniHostChannel(JavaVM* vm, const std::string& className);
     ~JniHostChannel() override;
 
@@ -37,7 +31,8 @@ class JniHostChannel : public HostChannel {
     void CallStatic(int sequence, const std::string& method, const Args& args) override;
 
   private:
-    // The calling thread's environment, attaching it when it is new to the JVM.
+    // The calling thread's environment, attaching it when it is new to the
+    // JVM until the thread ends (JniThread).
     JNIEnv* Env() const;
     bool Resolve(JNIEnv* env);
     jobjectArray MakeArgs(JNIEnv* env, const Args& args) const;
