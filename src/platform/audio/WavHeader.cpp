@@ -45,7 +45,7 @@ std::optional<WavHeader> WavHeader::Read(const std::filesystem::path& file) {
             haveFormat = ReadFormat(in, size, header);
             if (!haveFormat) return std::nullopt;
         } else if (std::memcmp(chunk.data(), "data", 4) == 0) {
-            header.dataBytes = long(size);
+            header.dataBytes = size;
             return haveFormat ? std::optional<WavHeader>(header) : std::nullopt;
         } else {
             in.seekg(std::streamoff(size + (size & 1)), std::ios::cur);

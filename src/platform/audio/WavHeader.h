@@ -2,6 +2,7 @@
 // long it plays without decoding it (the null mixer has no decoder).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -12,7 +13,8 @@ class WavHeader {
     int channels = 0;
     int sampleRate = 0;
     int byteRate = 0;
-    long dataBytes = 0;
+    // As the file declares it: all 32 bits, which a long of 32-bit ARM cannot hold.
+    std::uint32_t dataBytes = 0;
 
     float Seconds() const { return byteRate > 0 ? float(double(dataBytes) / byteRate) : 0.0f; }
 

@@ -132,13 +132,15 @@ TEST_F(AudioSourceTest, UnloadingDataStopsTheClipAndTheNextPlayLoadsItAgain) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
-void WriteWav(const std::filesystem::path& path, int sampleRate, int channels, int samples) {
+// A 16-bit PCM header whose data chunk declares dataBytes; the data itself follows only when
+// the caller writes it.
+std::ofstream WriteWavHeader(const std::filesystem::path& path, int sampleRate, int channels,
+                             std::uint32_t dataBytes) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    std::uint32_t data = std::uint32_t(samples * channels * 2);
     out.write("RIFF", 4);
-    u32(36 + 8 + data);
+    u32(36 + 8 + dataBytes);
     out.write("WAVEfmt ", 8);
     u32(16);
     u16(1);
@@ -151,7 +153,13 @@ void WriteWav(const std::filesystem::path& path, int sampleRate, int channels, i
     u32(4);
     out.write("INFO", 4);
     out.write("data", 4);
-    u32(data);
+    u32(dataBytes);
+    return out;
+}
+
+void WriteWav(const std::filesystem::path& path, int sampleRate, int channels, int samples) {
+    std::uint32_t data = std::uint32_t(samples * channels * 2);
+    std::ofstream out = WriteWavHeader(path, sampleRate, channels, data);
     std::vector<char> silence(data, 0);
     out.write(silence.data(), std::streamsize(silence.size()));
 }
@@ -172,6 +180,21 @@ TEST(NullMixerTest, LoadsClipsByNameFromAssetFilesWithTheirLength) {
     EXPECT_EQ(mixer.LoadClip("../sounds/hand"), nullptr);
     ASSERT_NE(mixer.LoadClip("broken"), nullptr);
     EXPECT_FLOAT_EQ(mixer.LoadClip("broken")->Length(), 0.0f);
+    std::filesystem::remove_all(dir);
+}
+
+// A recorder that streams its WAV and never goes back to patch the size
+// leaves the largest 32-bit size in the data chunk; it is as long as it
+// says on 32-bit ARM too, where a long has 32 bits.
+TEST(NullMixerTest, ADataChunkOfTheLargestDeclaredSizeKeepsItsLengthOn32BitBuilds) {
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "nullmixer-stream";
+    std::filesystem::create_directories(dir / "sounds");
+    WriteWavHeader(dir / "sounds" / "stream.wav", 22050, 2, 0xFFFFFFFFu);
+    Clock clock;
+    NullMixer mixer(clock, dir);
+    std::shared_ptr<AudioClip> clip = mixer.LoadClip("stream");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->Length(), float(4294967295.0 / (22050 * 2 * 2)));
     std::filesystem::remove_all(dir);
 }
 
