@@ -78,10 +78,14 @@ Json Drag(Driver& driver, const Json& command) {
 Json Key(Driver& driver, const Json& command) {
     std::string key = Driver::Text(command, "key");
     if (key != "back") throw DriverError("unknown key '" + key + "' (known: back)");
+    // A whole press, let go within the frame: the game acts on the release.
     pf::InputEvent e;
     e.type = pf::InputEvent::Type::Key;
     e.key = pf::Key::Escape;
-    driver.Runtime().QueueInput(e);
+    for (bool down : {true, false}) {
+        e.flag = down;
+        driver.Runtime().QueueInput(e);
+    }
     driver.Backend().Frame();
     return nullptr;
 }

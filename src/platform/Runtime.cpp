@@ -55,7 +55,11 @@ void Runtime::HandleInput() {
                 events.PointerUp(e.position);
                 break;
             case InputEvent::Type::Key:
-                input.PressKey(e.key);
+                if (e.flag) {
+                    input.PressKey(e.key);
+                } else {
+                    input.ReleaseKey(e.key);
+                }
                 break;
             case InputEvent::Type::Focus:
                 scene.BroadcastFocus(e.flag);

@@ -33,6 +33,8 @@ struct InputEvent {
     Type type = Type::PointerMove;
     Vec2 position;  // screen pixels, origin bottom-left
     Key key = Key::Escape;
+    // Key: true for the press, false for the release. Focus: gained.
+    // Pause: paused.
     bool flag = false;
 };
 

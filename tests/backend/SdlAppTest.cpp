@@ -16,9 +16,11 @@ namespace {
 class KeyWatcher : public Component {
   public:
     void Update() override {
-        backSeen = backSeen || Runtime::Current()->input.GetKeyDown(Key::Escape);
+        presses += Runtime::Current()->input.GetKeyDown(Key::Escape) ? 1 : 0;
+        releases += Runtime::Current()->input.GetKeyUp(Key::Escape) ? 1 : 0;
     }
-    bool backSeen = false;
+    int presses = 0;
+    int releases = 0;
 };
 
 // The window backend on SDL's dummy video and audio drivers: no display.
@@ -44,6 +46,13 @@ class SdlAppTest : public testing::Test {
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = x;
         e.button.y = y;
+        return e;
+    }
+    static SDL_Event Escape(Uint32 type, Uint8 repeat) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        e.key.repeat = repeat;
         return e;
     }
     static SDL_Event Finger(Uint32 type, float x, float y) {
@@ -132,16 +141,32 @@ TEST_F(SdlAppTest, MouseAndTouchReachAButtonAsOneClick) {
 
 TEST_F(SdlAppTest, EscapeIsTheBackKeyAndAResizeIsTheNewScreenSize) {
     auto* watcher = rt.scene.CreateNode("watcher")->AddComponent<KeyWatcher>();
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    Push(key);
+    Push(Escape(SDL_KEYDOWN, 0));
     SDL_SetWindowSize(app->Window(), 600, 800);
     RunFrames(1);
-    EXPECT_TRUE(watcher->backSeen);
+    EXPECT_EQ(watcher->presses, 1);
+    EXPECT_EQ(watcher->releases, 0);
     EXPECT_EQ(rt.screen.Width(), 600);
     EXPECT_EQ(rt.screen.Height(), 800);
     EXPECT_EQ(rt.screen.SafeArea(), Rect(0, 0, 600, 800));
+}
+
+// Holding the key repeats its press; only the one release counts, and a
+// release of a press this window never saw is not one.
+TEST_F(SdlAppTest, TheBackKeyIsReleasedOnceHoweverLongItIsHeld) {
+    auto* watcher = rt.scene.CreateNode("watcher")->AddComponent<KeyWatcher>();
+    Push(Escape(SDL_KEYUP, 0));
+    RunFrames(1);
+    EXPECT_EQ(watcher->releases, 0) << "a stray release";
+    Push(Escape(SDL_KEYDOWN, 0));
+    RunFrames(1);
+    for (int i = 0; i < 3; ++i) Push(Escape(SDL_KEYDOWN, 1));
+    RunFrames(2);
+    EXPECT_EQ(watcher->presses, 1);
+    EXPECT_EQ(watcher->releases, 0) << "still held";
+    Push(Escape(SDL_KEYUP, 0));
+    RunFrames(2);
+    EXPECT_EQ(watcher->releases, 1);
 }
 
 TEST_F(SdlAppTest, NeverSleepInhibitsTheScreenSaverAndSystemSettingAllowsIt) {

@@ -20,7 +20,8 @@ void Activity::Start() {
 }
 
 void Activity::Update() {
-    if (pf::Runtime::Current()->input.GetKeyDown(pf::Key::Escape)) CatchBackPressed();
+    // The back key acts when it is let go, as on a phone; holding it does nothing.
+    if (pf::Runtime::Current()->input.GetKeyUp(pf::Key::Escape)) CatchBackPressed();
     CheckResolution();
 }
 

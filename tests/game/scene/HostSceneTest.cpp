@@ -131,6 +131,23 @@ TEST_F(HostSceneTest, TheBackKeyAnswersEveryDialog) {
     EXPECT_EQ(CallsOf("AppGameExit").size(), 1u) << "without a dialog the key leaves";
 }
 
+// The key acts when it is let go, once: held down over the pause dialog it
+// does nothing, and its release closes the dialog without leaving the game.
+TEST_F(HostSceneTest, TheBackKeyActsOnItsReleaseOnce) {
+    Launch();
+    Tap("OnBtnPause");
+    Step(0.5);
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"VantorPauseDlg"});
+    Calls();
+    BackKey(true);
+    Step(1);
+    EXPECT_TRUE(Showing("VantorPauseDlg")) << "closed by the press";
+    BackKey(false);
+    Step(0.5);
+    EXPECT_FALSE(Showing("VantorPauseDlg"));
+    EXPECT_TRUE(CallsOf("AppGameExit").empty()) << "one key, two back presses";
+}
+
 TEST_F(HostSceneTest, AMissingSpriteIsOneLogLineAndTheGameGoesOn) {
     LaunchOptions noDot;
     noDot.missingSprite = "red_dot";

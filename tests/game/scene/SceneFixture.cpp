@@ -140,12 +140,18 @@ void SceneFixture::Tap(const std::string& name) {
     Input(int(pf::InputEvent::Type::PointerUp), at);
 }
 
-void SceneFixture::Back() {
+void SceneFixture::BackKey(bool down) {
     pf::InputEvent e;
     e.type = pf::InputEvent::Type::Key;
     e.key = pf::Key::Escape;
+    e.flag = down;
     rt_->QueueInput(e);
     Frame();
+}
+
+void SceneFixture::Back() {
+    BackKey(true);
+    BackKey(false);
 }
 
 void SceneFixture::Send(const Json& message) {

@@ -55,7 +55,10 @@ class SceneFixture : public ::testing::Test {
     bool StepUntil(const std::function<bool()>& done, double limit = 5);
     // Press and release on the centre of the active node of that name.
     void Tap(const std::string& name);
+    // Pressed and let go, one frame each.
     void Back();
+    // The back key's press (down) or release alone, then one frame.
+    void BackKey(bool down);
     // One host message through the host channel, then one frame.
     void Send(const Json& message);
     void SendRaw(const std::string& text);

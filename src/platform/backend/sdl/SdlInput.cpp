@@ -48,6 +48,7 @@ SdlInput::Result SdlInput::Handle(const SDL_Event& event, Runtime& rt) {
         case SDL_WINDOWEVENT:
             return HandleWindow(event.window, rt);
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             return HandleKey(event.key, rt);
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
@@ -121,9 +122,15 @@ SdlInput::Result SdlInput::HandleWindow(const SDL_WindowEvent& event, Runtime& r
 SdlInput::Result SdlInput::HandleKey(const SDL_KeyboardEvent& event, Runtime& rt) {
     bool back = event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
     if (!back || event.repeat != 0) return Result::None;
+    bool down = event.type == SDL_KEYDOWN;
+    // A release counts only after a press seen here: a key pressed in another
+    // window and let go over ours is not a back press.
+    if (down == backDown_) return Result::None;
+    backDown_ = down;
     InputEvent e;
     e.type = InputEvent::Type::Key;
     e.key = Key::Escape;
+    e.flag = down;
     rt.QueueInput(e);
     return Result::Input;
 }

@@ -1,7 +1,8 @@
 // Turns SDL events into runtime input: the left mouse button and the first
 // finger become the pointer (screen pixels, origin bottom-left, scaled from
 // window points to drawable pixels on high-DPI screens), Escape and the
-// Android back key become the back key, resizes become the screen size.
+// Android back key become the back key (its press and its release, key
+// repeats dropped), resizes become the screen size.
 #pragma once
 
 #include <SDL_events.h>
@@ -43,6 +44,7 @@ class SdlInput {
     View view_;
     bool mouseDown_ = false;
     bool fingerDown_ = false;
+    bool backDown_ = false;
     std::int64_t finger_ = 0;
 };
 
