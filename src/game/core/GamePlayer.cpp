@@ -282,11 +282,19 @@ void GamePlayer::CheckHammerMove(const pf::Node& node) {
     }
 }
 
-int GamePlayer::CheckHammerOver(const pf::Node& node) {
-    int count = 0;
+void GamePlayer::ClearHammerMarks() {
     for (const auto& line : blocks_) {
         for (CubeBlock* cell : line) {
             if (cell->cover) cell->cover->GetNode()->SetActive(false);
+        }
+    }
+}
+
+int GamePlayer::CheckHammerOver(const pf::Node& node) {
+    ClearHammerMarks();
+    int count = 0;
+    for (const auto& line : blocks_) {
+        for (CubeBlock* cell : line) {
             if (!cell->HasBlock() || !UnderHammer(node, *cell)) continue;
             cell->ClearBlock();
             ++count;

@@ -80,6 +80,8 @@ class GamePlayer {
     // `node` is the hammer's target frame (a rect node).
     void CheckHammerMove(const pf::Node& node);
     int CheckHammerOver(const pf::Node& node);
+    // Hides the cells the hammer's preview marked.
+    void ClearHammerMarks();
     void PlayAnimGameOver(float duration);
 
     // --- tray ----------------------------------------------------------------

@@ -297,7 +297,11 @@ void VantorAct::OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder*
     piece->childrenScale(r ? 1.0f : kLiftedCellScale);
 }
 
-void VantorAct::OnBinderTouchEnd(const pf::PointerEventData& /*event*/, CubeBinder* piece) {
+void VantorAct::OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece) {
+    if (event.canceled) {
+        CancelDrag(*piece);
+        return;
+    }
     lastTouchUpPos_ = piece->GetNode()->WorldPosition();
     int blockNum = piece->GetNode()->ChildCount();
     piece->childrenScale(1);
@@ -318,6 +322,15 @@ void VantorAct::OnBinderTouchEnd(const pf::PointerEventData& /*event*/, CubeBind
     if (AwardMgr::Ins) AwardMgr::Ins->Add(blockNum, clear, !isOver_);
     info_->AddDragCubs(false, 1);
     checkAdvertEliminate(clear);
+}
+
+// A press whose release was lost is no drop: the piece goes back to its
+// slot and the board forgets its preview.
+void VantorAct::CancelDrag(CubeBinder& piece) {
+    piece.childrenScale(1);
+    info_->lastIndex.reset();
+    info_->resetTmpTable(false);
+    piece.toMini();
 }
 
 // Only the step's target is accepted, and it scores like a drop; nothing

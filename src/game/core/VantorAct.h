@@ -128,6 +128,7 @@ class VantorAct : public Activity {
     void OnAdSplashClose();
     void OnBannerShow(const std::string& scene, int with, int height);
     void HelpDrop(CubeBinder& piece, int blockNum);
+    void CancelDrag(CubeBinder& piece);
     void ShowDlgLater(float delay, bool gameOver, bool endsOver);
     void FadeCovers(float duration);
     void PlayClearSound(int count);

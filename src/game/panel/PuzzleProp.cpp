@@ -196,10 +196,13 @@ void PuzzleProp::OnTouchMove(pf::PointerEventData& event) {
     if (game && game->info()) game->info()->CheckHammerMove(clearTip->node());
 }
 
-void PuzzleProp::OnTouchEnd(pf::PointerEventData&) {
+void PuzzleProp::OnTouchEnd(pf::PointerEventData& event) {
     if (!dragging_) return;
     dragging_ = false;
-    int n = game && game->info() ? game->info()->CheckHammerOver(clearTip->node()) : 0;
+    GamePlayer* board = game ? game->info() : nullptr;
+    // A press whose release was lost smashes nothing: the hammer only goes back.
+    if (event.canceled && board) board->ClearHammerMarks();
+    int n = board && !event.canceled ? board->CheckHammerOver(clearTip->node()) : 0;
     clearTip->GetNode()->SetActive(false);
     SetChildActive(kBadge, _number <= 0);
     SetChildActive(kCount, true);

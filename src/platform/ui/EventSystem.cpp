@@ -198,7 +198,7 @@ bool EventSystem::BeginDispatch(const char* what) {
 
 void EventSystem::PointerDown(Vec2 screen) {
     if (!BeginDispatch("PointerDown")) return;
-    if (down_) Release(pointer_.position);  // a release we never got
+    if (down_) Cancel();  // the earlier press's release never came
     Press(screen);
     dispatching_ = false;
 }
@@ -283,6 +283,25 @@ void EventSystem::Release(Vec2 screen) {
             Execute<IEndDragHandler>(drag, &IEndDragHandler::OnEndDrag);
         }
     }
+    ClearPress();
+    UpdateHover(nullptr);
+}
+
+// Ends the earlier press where it stands, without a click, so that a lost
+// finger-up never triggers the button it was lifted from.
+void EventSystem::Cancel() {
+    pointer_.canceled = true;
+    pointer_.delta = {};
+    down_ = false;
+    if (Node* press = pointer_.pressTarget.Get()) {
+        Execute<IPointerUpHandler>(press, &IPointerUpHandler::OnPointerUp);
+    }
+    if (pointer_.dragging) {
+        if (Node* drag = pointer_.dragTarget.Get()) {
+            Execute<IEndDragHandler>(drag, &IEndDragHandler::OnEndDrag);
+        }
+    }
+    pointer_.canceled = false;
     ClearPress();
     UpdateHover(nullptr);
 }

@@ -15,7 +15,9 @@
 // `dragThreshold` pixels from the press, and a press target that is not the
 // drag target then gets its pointer-up at once and loses the click. On
 // release: pointer-up to the press target, a click when the release is over
-// the click handler of the press, end-drag, then exit events.
+// the click handler of the press, end-drag, then exit events. A press while
+// the pointer is still down cancels the earlier press first: its pointer-up
+// and end-drag come with `canceled` set, and there is no click.
 // A handler is a component that is active and enabled; every such component
 // on the target node gets the event.
 //
@@ -67,6 +69,7 @@ class EventSystem {
     void Press(Vec2 screen);
     void Move(Vec2 screen);
     void Release(Vec2 screen);
+    void Cancel();
     Node* RaycastCanvas(Canvas& canvas, Vec3 world);
     Node* RaycastNode(Node& node, Vec3 parentPoint);
     bool IsHitAt(Node& node, Vec2 local) const;

@@ -33,6 +33,10 @@ class PointerEventData {
     bool dragging = false;
     // False once a drag has taken the pointer from the press target.
     bool eligibleForClick = false;
+    // True during the pointer-up and end-drag of a press that a new press
+    // cancelled (its release was lost): nothing is clicked, and handlers put
+    // back what the press moved instead of acting on it.
+    bool canceled = false;
 
     Vec3 WorldPosition() const;
     Vec3 PressWorldPosition() const;

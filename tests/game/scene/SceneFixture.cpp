@@ -140,6 +140,12 @@ void SceneFixture::Tap(const std::string& name) {
     Input(int(pf::InputEvent::Type::PointerUp), at);
 }
 
+pf::Vec2 SceneFixture::CenterOf(const std::string& name) {
+    pf::Node* node = rt_->scene.FindByName(name);
+    EXPECT_TRUE(node != nullptr && node->ActiveInHierarchy()) << name << " is not shown";
+    return node ? pf::UIGeometry::ScreenRect(*node).Center() : pf::Vec2{};
+}
+
 void SceneFixture::BackKey(bool down) {
     pf::InputEvent e;
     e.type = pf::InputEvent::Type::Key;

@@ -55,6 +55,12 @@ class SceneFixture : public ::testing::Test {
     bool StepUntil(const std::function<bool()>& done, double limit = 5);
     // Press and release on the centre of the active node of that name.
     void Tap(const std::string& name);
+    // One pointer event at a screen point (origin bottom-left), then one frame.
+    void Press(pf::Vec2 screen) { Input(int(pf::InputEvent::Type::PointerDown), screen); }
+    void Move(pf::Vec2 screen) { Input(int(pf::InputEvent::Type::PointerMove), screen); }
+    void Release(pf::Vec2 screen) { Input(int(pf::InputEvent::Type::PointerUp), screen); }
+    // The centre of the active node of that name on the screen.
+    pf::Vec2 CenterOf(const std::string& name);
     // Pressed and let go, one frame each.
     void Back();
     // The back key's press (down) or release alone, then one frame.

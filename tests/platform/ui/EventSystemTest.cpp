@@ -33,7 +33,7 @@ class Probe : public Component,
   public:
     explicit Probe(Journal& journal) : journal_(journal) {}
     void OnPointerDown(PointerEventData&) override { Log("Down"); }
-    void OnPointerUp(PointerEventData&) override { Log("Up"); }
+    void OnPointerUp(PointerEventData& e) override { Log(e.canceled ? "Up(canceled)" : "Up"); }
     void OnPointerClick(PointerEventData&) override { Log("Click"); }
     void OnPointerEnter(PointerEventData&) override { Log("Enter"); }
     void OnPointerExit(PointerEventData&) override { Log("Exit"); }
@@ -58,7 +58,8 @@ class DragProbe : public Probe,
         lastDelta = e.delta;
     }
     void OnEndDrag(PointerEventData& e) override {
-        Log(e.dragging ? "EndDrag" : "EndDrag(not dragging?)");
+        if (!e.dragging) Log("EndDrag(not dragging?)");
+        Log(e.canceled ? "EndDrag(canceled)" : "EndDrag");
     }
     Vec2 beginAt;
     Vec2 lastDelta;
@@ -249,13 +250,25 @@ TEST_F(EventSystemTest, PointerEventsFromInsideAHandlerAreRefused) {
     EXPECT_EQ(journal, (Journal{"b.Enter", "b.Down", "b.Up", "b.Click", "b.Exit"}));
 }
 
-TEST_F(EventSystemTest, ASecondPressWithoutReleaseReleasesFirst) {
+// The release of the first press was lost: the second press cancels it, so
+// the first is never clicked (nor its drag dropped), and then goes on as usual.
+TEST_F(EventSystemTest, ASecondPressWithoutReleaseCancelsTheFirst) {
     a->AddComponent<Probe>(journal);
     runtime.events.PointerDown(Screen({-80, 0}));
     runtime.events.PointerDown(Screen({-80, 0}));
     runtime.events.PointerUp(Screen({-80, 0}));
-    EXPECT_EQ(journal, (Journal{"a.Enter", "a.Down", "a.Up", "a.Click", "a.Exit", "a.Enter",
+    EXPECT_EQ(journal, (Journal{"a.Enter", "a.Down", "a.Up(canceled)", "a.Exit", "a.Enter",
                                 "a.Down", "a.Up", "a.Click", "a.Exit"}));
+
+    journal.clear();
+    b->AddComponent<DragProbe>(journal);
+    Vec2 press = Screen({100, 0});
+    runtime.events.PointerDown(press);
+    runtime.events.PointerMove(press + Vec2{0, 20});
+    runtime.events.PointerDown(press);
+    EXPECT_FALSE(runtime.events.Pointer().canceled) << "only during the cancel";
+    EXPECT_EQ(WithoutHover(journal), (Journal{"b.Down", "b.BeginDrag", "b.Drag", "b.Up(canceled)",
+                                              "b.EndDrag(canceled)", "b.Down"}));
 }
 
 }  // namespace
