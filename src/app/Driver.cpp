@@ -20,6 +20,12 @@ void Driver::AddCommand(const std::string& op, Command command) {
     commands_[op] = std::move(command);
 }
 
+void Driver::AddCommands(std::initializer_list<std::pair<const char*, Handler>> table) {
+    for (const auto& [op, run] : table) {
+        AddCommand(op, [this, run](const Json& command) { return run(*this, command); });
+    }
+}
+
 Driver::Json Driver::Execute(std::string_view line) {
     Json command = Json::parse(line, nullptr, false);
     if (command.is_discarded()) return {{"ok", false}, {"error", "malformed line: not JSON"}};

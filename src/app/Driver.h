@@ -11,11 +11,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Runtime.h"
 #include "platform/core/Vec2.h"
@@ -33,8 +35,13 @@ class Driver {
 
     explicit Driver(pf::HeadlessBackend& backend);
 
+    // A command that reads the driver it runs on.
+    using Handler = Json (*)(Driver& driver, const Json& command);
+
     // Adds or replaces the command for "op".
     void AddCommand(const std::string& op, Command command);
+    // Adds or replaces each (op, handler) of a command table.
+    void AddCommands(std::initializer_list<std::pair<const char*, Handler>> table);
     bool HasCommand(const std::string& op) const { return commands_.count(op) != 0; }
 
     // Answers one line. Never throws: bad lines answer {"ok":false,...}.

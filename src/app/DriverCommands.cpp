@@ -146,21 +146,20 @@ Json Screenshot(Driver& driver, const Json& command) {
 }  // namespace
 
 void DriverCommands::AddTo(Driver& driver) {
-    auto add = [&driver](const char* op, Json (*run)(Driver&, const Json&)) {
-        driver.AddCommand(op, [&driver, run](const Json& command) { return run(driver, command); });
-    };
-    add("step", Step);
-    add("press", Press);
-    add("move", Move);
-    add("release", Release);
-    add("tap", Tap);
-    add("drag", Drag);
-    add("key", Key);
-    add("find", [](Driver& d, const Json& c) { return NodeQuery::Describe(d, FindNode(d, c)); });
-    add("hit", Hit);
-    add("count", Count);
-    add("store", Store);
-    add("screenshot", Screenshot);
+    driver.AddCommands({
+        {"step", Step},
+        {"press", Press},
+        {"move", Move},
+        {"release", Release},
+        {"tap", Tap},
+        {"drag", Drag},
+        {"key", Key},
+        {"find", [](Driver& d, const Json& c) { return NodeQuery::Describe(d, FindNode(d, c)); }},
+        {"hit", Hit},
+        {"count", Count},
+        {"store", Store},
+        {"screenshot", Screenshot},
+    });
 }
 
 }  // namespace app

@@ -45,13 +45,18 @@ Json State(Driver& driver, const Json&) {
     return *state;
 }
 
-Json CellCentre(Driver& driver, const Json& command) {
-    int x = Driver::Integer(command, "x");
-    int y = Driver::Integer(command, "y");
+// The screen centre of board cell (x, y); refuses a cell off the board.
+pf::Vec2 RequireCell(int x, int y) {
     std::optional<pf::Vec2> screen = gg::GameSnapshot::CellScreen(x, y);
     if (!screen)
         throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
-    return {{"screen", Rounded(driver.ToWindow(*screen))}};
+    return *screen;
+}
+
+Json CellCentre(Driver& driver, const Json& command) {
+    int x = Driver::Integer(command, "x");
+    int y = Driver::Integer(command, "y");
+    return {{"screen", Rounded(driver.ToWindow(RequireCell(x, y)))}};
 }
 
 Json DragPiece(Driver& driver, const Json& command) {
@@ -59,8 +64,7 @@ Json DragPiece(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
     if (gg::GameSnapshot::TrayPiece(slot) == nullptr)
         throw DriverError("no piece in tray slot " + std::to_string(slot));
-    if (!gg::GameSnapshot::CellScreen(x, y))
-        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    RequireCell(x, y);
     gg::PlayerFinger finger = Finger(driver);
     std::optional<bool> placed = finger.DragPiece(slot, x, y);
     if (!placed) throw DriverError(finger.Error());
@@ -69,8 +73,7 @@ Json DragPiece(Driver& driver, const Json& command) {
 
 Json DragHammer(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
-    if (!gg::GameSnapshot::CellScreen(x, y))
-        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    RequireCell(x, y);
     gg::PlayerFinger finger = Finger(driver);
     std::optional<int> smashed = finger.DragHammer(x, y);
     if (!smashed) throw DriverError(finger.Error());
@@ -97,15 +100,14 @@ Json Calls(Driver&, const Json&) {
 }  // namespace
 
 void GameCommands::AddTo(Driver& driver) {
-    auto add = [&driver](const char* op, Json (*run)(Driver&, const Json&)) {
-        driver.AddCommand(op, [&driver, run](const Json& command) { return run(driver, command); });
-    };
-    add("state", State);
-    add("cell", CellCentre);
-    add("dragPiece", DragPiece);
-    add("dragHammer", DragHammer);
-    add("host", Host);
-    add("calls", Calls);
+    driver.AddCommands({
+        {"state", State},
+        {"cell", CellCentre},
+        {"dragPiece", DragPiece},
+        {"dragHammer", DragHammer},
+        {"host", Host},
+        {"calls", Calls},
+    });
 }
 
 }  // namespace app

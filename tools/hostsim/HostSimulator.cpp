@@ -26,11 +26,6 @@ std::string Dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // What the host opens for the channel page's categories.
 const char* PageOf(const std::string& category) {
     static const std::map<std::string, const char*> pages = {
@@ -76,7 +71,7 @@ void HostSimulator::CallStatic(int sequence, const std::string& method, const Ar
 }
 
 void HostSimulator::OnAppLogo(int, const Args&) {
-    if (EndsWith(settings_.appId, "nearme.gamecenter")) {
+    if (settings_.appId.ends_with("nearme.gamecenter")) {
         ShowModal(Modal::Splash, "Splash", settings_.splashSeconds, true);
     }
     if (settings_.noFill) return;

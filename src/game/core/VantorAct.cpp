@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/bridge/HostPlat.h"
 #include "game/bridge/VeltraBridge.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
@@ -57,10 +58,6 @@ constexpr float kTranEnter = 0.35f;
 constexpr float kTranExit = 0.3f;
 constexpr float kTopShown = 0, kTopHidden = 160;
 constexpr float kBottomShown = 140, kBottomHidden = -20;
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 pf::Runtime& Rt() {
     return *pf::Runtime::Current();
@@ -131,15 +128,6 @@ void VantorAct::OnDestroy() {
     if (Ins == this) Ins = nullptr;
 }
 
-Veltra::IVeltraBridge* VantorAct::Host(std::string_view call) {
-    Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
-    if (plat == nullptr) {
-        pf::Log::Error("VantorAct: no VeltraBridge in the scene; " + std::string(call) +
-                       " is not sent");
-    }
-    return plat;
-}
-
 bool VantorAct::IsInHelp() const {
     return helpLayer != nullptr && helpLayer->GetNode()->ActiveSelf();
 }
@@ -161,7 +149,7 @@ void VantorAct::OnCreate() {
         pf::Log::Error("VantorAct: no score panel (table) set; drops are not scored");
     }
     const std::string& id = Rt().screen.AppIdentifier();
-    if (EndsWith(id, OPPO_ID_SUFFIX)) {
+    if (std::string_view(id).ends_with(OPPO_ID_SUFFIX)) {
         WaitForSplash();
     } else {
         OnBegin();
@@ -246,7 +234,8 @@ void VantorAct::PlayGame(bool reset) {
     info_->ResetPlay(true);
     info_->AddDragCubs(false, 0);
     OnResetPlay();
-    if (auto* plat = Host("AdNativeHide")) plat->AdNativeHide("GameStart");
+    if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdNativeHide"))
+        plat->AdNativeHide("GameStart");
 }
 
 void VantorAct::OnResetPlay() {
@@ -470,7 +459,7 @@ void VantorAct::checkAdvertEliminate(int clearCount) {
         return;
     }
     GameApp::Ins->PostDelayed(clearCount > 0 ? kAdAfterClear : kAdAfterDrop, [] {
-        if (auto* plat = Host("AdInterstitialShow")) {
+        if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdInterstitialShow")) {
             plat->AdInterstitialShow("Eliminate", nullptr, nullptr);
         }
     });
@@ -491,7 +480,7 @@ void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int hei
 
 void VantorAct::OnBackPressed(bool sound) {
     Activity::OnBackPressed(sound);
-    if (auto* plat = Host("AppGameExit")) plat->AppGameExit();
+    if (auto* plat = Veltra::HostPlat::For("VantorAct", "AppGameExit")) plat->AppGameExit();
 }
 
 }  // namespace gg

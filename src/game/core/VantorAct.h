@@ -25,10 +25,6 @@ class PointerEventData;
 
 namespace gg {
 
-namespace Veltra {
-class IVeltraBridge;
-}
-
 class CubeBinder;
 class GamePlayer;
 class HelpLayer;
@@ -134,8 +130,6 @@ class VantorAct : public Activity {
     void PlayClearSound(int count);
     // The pointer in the local space of the piece's parent.
     pf::Vec3 PointerInTray(const pf::PointerEventData& event, const CubeBinder& piece) const;
-    // The host, or none after an error line naming the call that is lost.
-    static Veltra::IVeltraBridge* Host(std::string_view call);
 
     // Created with the screen: the model touches no node until its first
     // ResetPlay, so nothing depends on the creation order.

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "game/bridge/HostPlat.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/DlgGame.h"
-#include "game/dialogs/DlgHost.h"
 #include "game/framework/Actions.h"
 #include "game/framework/ExtUI.h"
 #include "game/framework/GameApp.h"
@@ -139,7 +139,7 @@ void GameOverDlg::PlayAgain() {
         act->PlayGame(true);
         act->PlayTranEnter();
     }
-    if (auto* plat = DlgHost::Plat("GameOverDlg", "AppAnaly GameOverPlay")) {
+    if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AppAnaly GameOverPlay")) {
         plat->AppAnaly(ANALY_PLAY, std::nullopt);
     }
 }
@@ -157,7 +157,7 @@ void GameOverDlg::Dismiss() {
 
 void GameOverDlg::ShowInterstitial(float delay) {
     PostDelayed(delay, [] {
-        if (auto* plat = DlgHost::Plat("GameOverDlg", "AdInterstitialShow ReviveSkip")) {
+        if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AdInterstitialShow ReviveSkip")) {
             plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
         }
     });

@@ -1,14 +1,13 @@
 #include "game/dialogs/MarketDlg.h"
 
+#include "game/bridge/HostPlat.h"
 #include "game/dialogs/DlgGame.h"
-#include "game/dialogs/DlgHost.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/CoinMgr.h"
 #include "game/progression/ExtNativeAd.h"
 #include "game/progression/QuestMgr.h"
 #include "game/progression/StoragePuzzle.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Weak.h"
 #include "platform/ui/Image.h"
 
 namespace gg {
@@ -20,7 +19,7 @@ MarketDlg* MarketDlg::SetData(int type) {
 
 void MarketDlg::OnShown() {
     UIDialog::OnShown();
-    videoTicket_ = 0;
+    video_.Close();
     if (ico == nullptr) return;
     pf::RectTransform& rect = ico->GetNode()->MakeRect();
     if (_type == TYPE_REFRESH) {
@@ -37,7 +36,8 @@ void MarketDlg::OnShown() {
 void MarketDlg::OnBtnCoin() {
     if (!IsShowing()) return;
     if (StoragePuzzle::CoinGet() < PRICE) {
-        if (auto* plat = DlgHost::Plat("MarketDlg", "AppToast")) plat->AppToast(TOAST_NO_COIN, 0);
+        if (auto* plat = Veltra::HostPlat::For("MarketDlg", "AppToast"))
+            plat->AppToast(TOAST_NO_COIN, 0);
         return;
     }
     if (CoinMgr::Ins == nullptr) {
@@ -51,21 +51,12 @@ void MarketDlg::OnBtnCoin() {
 
 void MarketDlg::OnBtnVideo() {
     if (!IsShowing()) return;
-    Veltra::IVeltraBridge* plat = DlgHost::Plat("MarketDlg", "AdRewardShow Market");
-    if (plat == nullptr) return;
-    int ticket = videoTicket_ = ++lastTicket_;
-    pf::Weak<MarketDlg> self(this);
-    plat->AdRewardShow(
-        VIDEO_SCENE, VIDEO_PORTAL,
-        [self, ticket] {
-            if (self) self->OnRewardOk(ticket);
-        },
-        nullptr);
+    video_.Request("MarketDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnRewardOk(); });
 }
 
-void MarketDlg::OnRewardOk(int ticket) {
-    if (!IsShowing() || ticket != videoTicket_) return;
-    videoTicket_ = 0;
+void MarketDlg::OnRewardOk() {
+    if (!IsShowing()) return;
+    video_.Close();
     Dismiss();
     Grant();
     if (QuestMgr* quests = DlgGame::Quests("MarketDlg")) quests->OnWatchVideo();
@@ -80,7 +71,7 @@ void MarketDlg::OnEnable() {
 }
 
 void MarketDlg::OnDisable() {
-    videoTicket_ = 0;
+    video_.Close();
     ExtNativeAd::Hide(this, AD_SCENE);
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/bridge/RewardedVideo.h"
 #include "game/framework/UIDialog.h"
 #include "platform/ui/Sprite.h"
 
@@ -50,14 +51,12 @@ class MarketDlg : public UIDialog {
   private:
     friend class ExtNativeAd;
 
-    void OnRewardOk(int ticket);
+    void OnRewardOk();
     void OnAdNativeShow(const std::string& scene, int width, int height);
     void Grant();
 
     int _type = 0;
-    // The video request this showing waits for; 0 when none.
-    int videoTicket_ = 0;
-    int lastTicket_ = 0;
+    Veltra::RewardedVideo video_;
 };
 
 }  // namespace gg

@@ -2,13 +2,11 @@
 
 #include "game/core/VantorAct.h"
 #include "game/dialogs/DlgGame.h"
-#include "game/dialogs/DlgHost.h"
 #include "game/framework/Actions.h"
 #include "game/framework/ExtTween.h"
 #include "game/framework/ExtUI.h"
 #include "game/progression/ExtNativeAd.h"
 #include "game/progression/QuestMgr.h"
-#include "platform/scene/Weak.h"
 #include "platform/ui/Text.h"
 
 namespace gg {
@@ -17,7 +15,7 @@ void ReviveDlg::OnShown() {
     UIDialog::OnShown();
     _time = COUNTDOWN;
     _isAutoHide = true;
-    videoTicket_ = 0;
+    video_.Close();
     StopCountdown();
     if (timerLabel != nullptr) {
         ExtUI::SetText(timerLabel, std::to_string(_time));
@@ -45,20 +43,11 @@ void ReviveDlg::timeChange() {
 void ReviveDlg::OnBtnRevive() {
     if (!IsShowing()) return;
     _isAutoHide = false;
-    Veltra::IVeltraBridge* plat = DlgHost::Plat("ReviveDlg", "AdRewardShow Revive");
-    if (plat == nullptr) return;
-    int ticket = videoTicket_ = ++lastTicket_;
-    pf::Weak<ReviveDlg> self(this);
-    plat->AdRewardShow(
-        VIDEO_SCENE, VIDEO_PORTAL,
-        [self, ticket] {
-            if (self) self->OnReviveOk(ticket);
-        },
-        nullptr);
+    video_.Request("ReviveDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnReviveOk(); });
 }
 
-void ReviveDlg::OnReviveOk(int ticket) {
-    if (!IsShowing() || ticket != videoTicket_) return;
+void ReviveDlg::OnReviveOk() {
+    if (!IsShowing()) return;
     Dismiss();
     if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveOk(REVIVE_FADE);
     if (QuestMgr* quests = DlgGame::Quests("ReviveDlg")) quests->OnWatchVideo();
@@ -72,7 +61,7 @@ void ReviveDlg::OnBtnSkip() {
 
 void ReviveDlg::Dismiss() {
     StopCountdown();
-    videoTicket_ = 0;
+    video_.Close();
     UIDialog::Dismiss();
 }
 

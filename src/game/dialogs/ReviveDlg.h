@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/bridge/RewardedVideo.h"
 #include "game/framework/UIDialog.h"
 
 namespace pf {
@@ -49,15 +50,13 @@ class ReviveDlg : public UIDialog {
   private:
     friend class ExtNativeAd;
 
-    void OnReviveOk(int ticket);
+    void OnReviveOk();
     void OnAdNativeShow(const std::string& scene, int width, int height);
     void StopCountdown();
 
     int _time = 0;
     bool _isAutoHide = false;
-    // The video request this showing waits for; 0 when none.
-    int videoTicket_ = 0;
-    int lastTicket_ = 0;
+    Veltra::RewardedVideo video_;
 };
 
 }  // namespace gg

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/bridge/HostPlat.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/DlgGame.h"
-#include "game/dialogs/DlgHost.h"
 #include "game/framework/Preference.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
@@ -26,7 +26,8 @@ void VantorPauseDlg::OnCreate(Activity* context) {
 void VantorPauseDlg::OnShown() {
     UIDialog::OnShown();
     shownTime = wallClock();
-    if (auto* plat = DlgHost::Plat("VantorPauseDlg", "AdNativeShow")) plat->AdNativeShow(AD_SCENE);
+    if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeShow"))
+        plat->AdNativeShow(AD_SCENE);
     const pf::Screen& screen = pf::Runtime::Current()->screen;
     float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
     if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
@@ -50,7 +51,8 @@ void VantorPauseDlg::OnBtnReset() {
     Dismiss();
     PuzzleTable* table = DlgGame::Table("VantorPauseDlg");
     if (table != nullptr && table->scoreCurr() >= RESTART_AD_SCORE) {
-        if (auto* plat = DlgHost::Plat("VantorPauseDlg", "the restart's event and interstitial")) {
+        if (auto* plat =
+                Veltra::HostPlat::For("VantorPauseDlg", "the restart's event and interstitial")) {
             plat->AppAnaly(ANALY_CATEGORY, std::string(ANALY_LEVEL_END));
             plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
         }
@@ -61,7 +63,8 @@ void VantorPauseDlg::OnBtnReset() {
 void VantorPauseDlg::Dismiss() {
     if (!IsShowing()) return;
     UIDialog::Dismiss();
-    if (auto* plat = DlgHost::Plat("VantorPauseDlg", "AdNativeHide")) plat->AdNativeHide(AD_SCENE);
+    if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeHide"))
+        plat->AdNativeHide(AD_SCENE);
     float open = float(wallClock() - shownTime) / 1000.0f;
     VantorAct::lastEliminate =
         std::min(VantorAct::lastEliminate + open, VantorAct::EliminateAdvTime);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/dialogs/DlgHost.h"
+#include "game/bridge/HostPlat.h"
 #include "platform/Runtime.h"
 
 namespace gg {
@@ -13,7 +13,7 @@ void VantorViVo::Start() {
 }
 
 void VantorViVo::OnBtnMail() {
-    if (auto* plat = DlgHost::Plat("VantorViVo", "AppAnaly email")) {
+    if (auto* plat = Veltra::HostPlat::For("VantorViVo", "AppAnaly email")) {
         plat->AppAnaly("email", std::string());
     }
 }
@@ -35,7 +35,7 @@ void VantorViVo::OnCADPA() {
 }
 
 void VantorViVo::Analy(const char* category) {
-    if (auto* plat = DlgHost::Plat("VantorViVo", std::string("AppAnaly ") + category)) {
+    if (auto* plat = Veltra::HostPlat::For("VantorViVo", std::string("AppAnaly ") + category)) {
         plat->AppAnaly(category);
     }
 }

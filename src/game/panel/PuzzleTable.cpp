@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/bridge/VeltraBridge.h"
+#include "game/bridge/HostPlat.h"
 #include "game/core/Config.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
@@ -263,11 +263,9 @@ void PuzzleTable::OnBtnSound() {
 void PuzzleTable::OnBtnReset() {
     if (Blocked() || RestartTooSoon()) return;
     if (scoreCurr_ >= RESTART_AD_SCORE) {
-        if (auto* plat = Veltra::VeltraBridge::Plat()) {
+        if (auto* plat = Veltra::HostPlat::For("PuzzleTable", "the restart's event and ad")) {
             plat->AppAnaly("GameOver", std::nullopt);
             plat->AdInterstitialShow("RePlay", nullptr, nullptr);
-        } else {
-            pf::Log::Error("PuzzleTable: no VeltraBridge; the restart's event and ad are not sent");
         }
     }
     game->PlayGame(true);

@@ -22,7 +22,7 @@ AwardDlg* AwardDlg::ShowPrize(int from, int type, int count) {
 
 AwardDlg* AwardDlg::SetData(int from, int type, int count) {
     _from = from;
-    videoTicket_ = 0;
+    video_.Close();
     if (from == FROM_AWARD || from == FROM_QUEST) {
         _type = type;
         _count = count;
@@ -50,7 +50,7 @@ void AwardDlg::OnShown() {
 
 void AwardDlg::OnBtnAward(int mul) {
     if (!IsShowing()) return;
-    videoTicket_ = 0;
+    video_.Close();
     Dismiss();
     Pay(mul * _count);
 }
@@ -74,23 +74,11 @@ void AwardDlg::Pay(int amount) const {
 
 void AwardDlg::OnBtnVideo() {
     if (!IsShowing()) return;
-    Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
-    if (plat == nullptr) {
-        pf::Log::Error("AwardDlg: no VeltraBridge in the scene; no video");
-        return;
-    }
-    int ticket = videoTicket_ = ++lastTicket_;
-    pf::Weak<AwardDlg> self(this);
-    plat->AdRewardShow(
-        VIDEO_SCENE, VIDEO_PORTAL,
-        [self, ticket] {
-            if (self) self->OnVideoOk(ticket);
-        },
-        nullptr);
+    video_.Request("AwardDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnVideoOk(); });
 }
 
-void AwardDlg::OnVideoOk(int ticket) {
-    if (!IsShowing() || ticket != videoTicket_) return;
+void AwardDlg::OnVideoOk() {
+    if (!IsShowing()) return;
     OnBtnAward(2);
     if (QuestMgr::Ins == nullptr) {
         pf::Log::Error("AwardDlg: no QuestMgr in the scene; the video quest is not counted");
@@ -113,7 +101,7 @@ void AwardDlg::OnEnable() {
 }
 
 void AwardDlg::OnDisable() {
-    videoTicket_ = 0;
+    video_.Close();
     ExtNativeAd::Hide(this, AD_SCENE);
 }
 

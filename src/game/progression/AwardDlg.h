@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bridge/RewardedVideo.h"
 #include "game/framework/UIAtlas.h"
 #include "game/framework/UIDialog.h"
 #include "platform/scene/Weak.h"
@@ -68,14 +69,12 @@ class AwardDlg : public UIDialog {
 
   private:
     void Pay(int amount) const;
-    void OnVideoOk(int ticket);
+    void OnVideoOk();
 
     int _from = 0;
     int _type = 0;
     int _count = 0;
-    // The video request this showing waits for; 0 when none.
-    int videoTicket_ = 0;
-    int lastTicket_ = 0;
+    Veltra::RewardedVideo video_;
 };
 
 }  // namespace gg

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "game/bridge/HostPlat.h"
 #include "game/bridge/VeltraBridge.h"
-#include "platform/core/Log.h"
 
 namespace pf {
 class Node;
@@ -22,14 +22,10 @@ class ExtNativeAd {
     // Subscribes dlg->OnAdNativeShow, then asks the host for the ad of `scene`.
     template <typename T>
     static void Show(T* dlg, const std::string& scene) {
-        Veltra::VeltraBridge* bridge = Veltra::VeltraBridge::Ins();
-        if (bridge == nullptr || Veltra::VeltraBridge::Plat() == nullptr) {
-            pf::Log::Error("ExtNativeAd: no VeltraBridge in the scene; native ad '" + scene +
-                           "' not shown");
-            return;
-        }
-        bridge->CBAdNativeShow.Add(dlg, &T::OnAdNativeShow);
-        Veltra::VeltraBridge::Plat()->AdNativeShow(scene);
+        Veltra::IVeltraBridge* plat = Veltra::HostPlat::For("ExtNativeAd", "AdNativeShow " + scene);
+        if (plat == nullptr) return;
+        Veltra::VeltraBridge::Ins()->CBAdNativeShow.Add(dlg, &T::OnAdNativeShow);
+        plat->AdNativeShow(scene);
     }
 
     // The reverse of Show. Quiet when the bridge has gone first (scene teardown).

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
 namespace pf {
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Vec3 Rotate(Vec3 v, float degrees) {
     if (degrees == 0) return v;

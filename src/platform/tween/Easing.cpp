@@ -1,12 +1,11 @@
 #include "platform/tween/Easing.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "platform/core/MathConstants.h"
 
 namespace pf {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 float InOutQuad(float t) {
     float u = 2 * t;

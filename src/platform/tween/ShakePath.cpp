@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
+#include "platform/core/MathConstants.h"
 #include "platform/core/Random.h"
 
 namespace pf {
 namespace {
-
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
 
 // Random::Range includes its upper end; 360 degrees is the same angle as 0.
 float FirstAngle() {

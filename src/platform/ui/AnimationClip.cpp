@@ -1,7 +1,8 @@
 #include "platform/ui/AnimationClip.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/tween/Easing.h"
 
 namespace pf {
 
@@ -56,28 +57,25 @@ float AnimationClip::Sample(const Track& track, float time) {
 }
 
 float AnimationClip::Evaluate(Ease ease, float t) {
-    constexpr float kPi = 3.14159265358979323846f;
-    t = std::clamp(t, 0.0f, 1.0f);
-    float u = 2 * t;
     switch (ease) {
         case Ease::Linear:
-            return t;
+            return Easing::Evaluate(pf::Ease::Linear, t);
         case Ease::QuadIn:
-            return t * t;
+            return Easing::Evaluate(pf::Ease::InQuad, t);
         case Ease::QuadOut:
-            return -t * (t - 2);
+            return Easing::Evaluate(pf::Ease::OutQuad, t);
         case Ease::QuadInOut:
-            return u < 1 ? u * u / 2 : -((u - 1) * (u - 3) - 1) / 2;
+            return Easing::Evaluate(pf::Ease::InOutQuad, t);
         case Ease::CubicIn:
-            return t * t * t;
+            return Easing::Evaluate(pf::Ease::InCubic, t);
         case Ease::CubicOut:
-            return (t - 1) * (t - 1) * (t - 1) + 1;
+            return Easing::Evaluate(pf::Ease::OutCubic, t);
         case Ease::SineInOut:
-            return -(std::cos(kPi * t) - 1) / 2;
+            return Easing::Evaluate(pf::Ease::InOutSine, t);
         case Ease::Step:
             return t < 1 ? 0 : 1;
     }
-    return t;
+    return Easing::Evaluate(pf::Ease::Linear, t);
 }
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/MathConstants.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -25,8 +26,6 @@
 
 namespace pf {
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 // One step of Node::WorldToLocal: a point in the parent's space into the
 // node's. False for a zero scale (the node has collapsed).

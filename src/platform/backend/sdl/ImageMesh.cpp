@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/MathConstants.h"
 #include "platform/ui/Image.h"
 
 namespace pf {
 namespace {
-
-constexpr float kPi = 3.14159265358979323846f;
 
 Vec2 UvOf(Rect local, Vec2 p) {
     return {local.width != 0 ? (p.x - local.x) / local.width : 0,

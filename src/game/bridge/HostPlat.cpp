@@ -1,14 +1,14 @@
-#include "game/dialogs/DlgHost.h"
+#include "game/bridge/HostPlat.h"
 
 #include <string>
 
 #include "game/bridge/VeltraBridge.h"
 #include "platform/core/Log.h"
 
-namespace gg {
+namespace gg::Veltra {
 
-Veltra::IVeltraBridge* DlgHost::Plat(std::string_view caller, std::string_view call) {
-    Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
+IVeltraBridge* HostPlat::For(std::string_view caller, std::string_view call) {
+    IVeltraBridge* plat = VeltraBridge::Plat();
     if (plat == nullptr) {
         pf::Log::Error(std::string(caller) + ": no VeltraBridge in the scene; " +
                        std::string(call) + " not sent");
@@ -16,4 +16,4 @@ Veltra::IVeltraBridge* DlgHost::Plat(std::string_view caller, std::string_view c
     return plat;
 }
 
-}  // namespace gg
+}  // namespace gg::Veltra

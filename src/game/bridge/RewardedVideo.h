@@ -1,0 +1,34 @@
+// A dialog's rewarded-video request. Each request gets a new ticket; the
+// host's "earned" counts only for the newest one, only while its owner is
+// alive, and only until the owner closes it (when it hides, pays or is shown
+// again), so a late or stray host result changes nothing.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/scene/Weak.h"
+
+namespace pf {
+class Component;
+}
+
+namespace gg::Veltra {
+
+class RewardedVideo {
+  public:
+    // Asks the host for the video of (scene, portal); `earned` runs when the
+    // host reports this request earned. Without a bridge: one error line
+    // naming `caller`, and nothing is asked.
+    void Request(std::string_view caller, const char* scene, const char* portal,
+                 pf::Component& owner, std::function<void()> earned);
+    // No result of a request made so far counts any more.
+    void Close() { open_ = 0; }
+
+  private:
+    // The ticket of the request waiting for its result; 0 when none.
+    int open_ = 0;
+    int last_ = 0;
+};
+
+}  // namespace gg::Veltra
