@@ -72,9 +72,9 @@ class Runtime {
     Screen screen;
     Input input;
     TweenManager tweens;
+    Scene scene;
     EventSystem events{scene};
     SpriteRegistry sprites;
-    Scene scene;
     Weak<Camera> mainCamera;
 
   private:

@@ -76,12 +76,11 @@ TEST_F(SdlAppTest, OpensAPortraitWindowAndDrawsAFrameThatReadsBack) {
     EXPECT_STREQ(SDL_GetWindowTitle(app->Window()), "Gem Grid");
     ui->Box("box", {360, 640}, {200, 200}, Color::Red());
     RunFrames(1);
-    SDL_Surface* frame = app->ReadBack();
+    SurfacePtr frame = app->ReadBack();
     ASSERT_NE(frame, nullptr);
     const auto* pixel = static_cast<const Uint8*>(frame->pixels) + 480 * frame->pitch + 270 * 4;
     EXPECT_EQ(pixel[0], 255);
     EXPECT_EQ(pixel[1], 0);
-    SDL_FreeSurface(frame);
 }
 
 // The window draws exactly the frames that the runtime counts as redrawn,

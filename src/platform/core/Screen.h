@@ -24,9 +24,6 @@ class Screen {
     int SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
 
-    float Dpi() const { return dpi_; }
-    void SetDpi(float dpi) { dpi_ = dpi; }
-
     const std::string& AppIdentifier() const { return appIdentifier_; }
     void SetAppIdentifier(std::string id) { appIdentifier_ = std::move(id); }
 
@@ -35,7 +32,6 @@ class Screen {
     int height_ = 1280;
     float insetLeft_ = 0, insetBottom_ = 0, insetRight_ = 0, insetTop_ = 0;
     int sleepTimeout_ = kSystemSetting;
-    float dpi_ = 160;
     std::string appIdentifier_ = "com.gemgrid.desktop";
 };
 

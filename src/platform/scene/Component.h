@@ -30,7 +30,6 @@ class Component : public Object {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
-    bool IsAwake() const { return awoken_; }
 
     template <typename T>
     T* GetComponent() const {

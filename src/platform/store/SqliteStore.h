@@ -54,7 +54,6 @@ class SqliteStore : public KeyValueStore {
     void DeleteAll() override;
     void Save() override {}
 
-    const std::filesystem::path& FilePath() const { return path_; }
     // False once changes stay in memory only.
     bool IsPersistent() const { return db_ != nullptr && !writeFailed_; }
 

@@ -14,9 +14,7 @@ class Clock {
     float DeltaTime() const { return inFixedStep_ ? fixedDeltaTime : deltaTime_; }
     float UnscaledTime() const { return unscaledTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float FixedTime() const { return fixedTime_; }
     long FrameCount() const { return frameCount_; }
-    bool InFixedStep() const { return inFixedStep_; }
 
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

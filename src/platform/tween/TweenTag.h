@@ -21,10 +21,7 @@ class TweenTag {
         return tag;
     }
 
-    constexpr Kind GetKind() const { return kind_; }
-    constexpr bool IsNone() const { return kind_ == Kind::None; }
     constexpr long Number() const { return number_; }
-    constexpr const void* ObjectId() const { return object_; }
     // A tag of None matches nothing, not even another None.
     constexpr bool Matches(const TweenTag& o) const {
         if (kind_ == Kind::None || kind_ != o.kind_) return false;

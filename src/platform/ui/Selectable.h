@@ -50,8 +50,6 @@ class Selectable : public Component,
 
     SelectionState CurrentState() const { return state_; }
     bool IsPressed() const;
-    bool IsHighlighted() const { return pointerInside_; }
-    bool IsSelected() const { return hasSelection_; }
     // Makes this the event system's selected node.
     void Select();
 

@@ -30,7 +30,6 @@ class UIEvent {
         std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
     }
     void RemoveAllListeners() { entries_.clear(); }
-    int ListenerCount() const { return int(entries_.size()); }
 
     void Invoke(Args... args) {
         std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });

@@ -171,15 +171,14 @@ void SdlApp::Draw() {
                   " ms after SDL started");
 }
 
-SDL_Surface* SdlApp::ReadBack() {
+SurfacePtr SdlApp::ReadBack() {
     scene_->Draw(rt_);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface == nullptr) return nullptr;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                              surface->pitch) != 0) {
-        SDL_FreeSurface(surface);
         return nullptr;
     }
     return surface;

@@ -11,10 +11,10 @@
 
 #include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/SurfacePtr.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace pf {
 
@@ -49,9 +49,9 @@ class SdlApp {
 
     long FramesRun() const { return framesRun_; }
     long FramesDrawn() const { return framesDrawn_; }
-    // Draws the current frame and reads it back before presenting it
-    // (the caller frees the surface); null on failure.
-    SDL_Surface* ReadBack();
+    // Draws the current frame and reads it back before presenting it; null
+    // on failure.
+    SurfacePtr ReadBack();
     SDL_Window* Window() const { return window_; }
 
   private:

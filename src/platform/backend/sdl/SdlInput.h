@@ -30,7 +30,6 @@ class SdlInput {
     // Queues what `event` means into rt; Redraw for a resize or exposure.
     Result Handle(const SDL_Event& event, Runtime& rt);
     void SetView(const View& view) { view_ = view; }
-    const View& GetView() const { return view_; }
 
     Vec2 FromWindowPoint(float x, float y) const;
     Vec2 FromTouch(float x, float y) const;
