@@ -113,7 +113,7 @@ void GamePlayer::InitHelpTable(const ShapeMatrix& array, CubeType drag) {
         for (int j = 0; j < int(array[i].size()); ++j) {
             if (array[i][j] != 1) continue;
             if (j >= int(blocks_.size()) || i >= int(blocks_[j].size())) {
-                pf::Log::Error("GamePlayer.InitHelpTable: cell (" + std::to_string(j) + ", " +
+                pf::Log::Error("GamePlayer: the tutorial's cell (" + std::to_string(j) + ", " +
                                std::to_string(i) + ") lies outside the board; skipped");
                 continue;
             }
@@ -325,7 +325,7 @@ void GamePlayer::PlayAnimGameOver(float duration) {
 bool GamePlayer::AddDragCubs(bool isReset, int count) {
     pf::Node* tray = game_->dragLayer;
     if (tray == nullptr) {
-        pf::Log::Error("GamePlayer.AddDragCubs: the activity has no dragLayer; nothing dealt");
+        pf::Log::Error("GamePlayer: the activity has no dragLayer; nothing dealt");
         return false;
     }
     if (isReset) ExtNode::ClearChildren(tray, true);

@@ -7,7 +7,7 @@ namespace gg {
 
 EventTriggerListener* EventTriggerListener::Get(pf::Node* node) {
     if (node == nullptr) {
-        pf::Log::Error("EventTriggerListener.Get: no node given; pass a live node");
+        pf::Log::Error("EventTriggerListener: Get without a node; pass a live node");
         return nullptr;
     }
     if (auto* listener = node->GetComponent<EventTriggerListener>()) return listener;

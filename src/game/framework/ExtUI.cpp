@@ -11,7 +11,7 @@ namespace gg {
 
 pf::Sequence ExtUI::AnimScore(pf::Text* lbl, int start, int last, float duration) {
     if (lbl == nullptr) {
-        pf::Log::Error("ExtUI.AnimScore: no label to count on");
+        pf::Log::Error("ExtUI: AnimScore has no label to count on");
         return pf::Sequence();
     }
     pf::TweenManager& tweens = pf::Runtime::Current()->tweens;

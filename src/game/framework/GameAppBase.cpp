@@ -7,7 +7,7 @@ namespace gg {
 void GameAppBase::Post(std::function<void()> run, float delay) {
     pf::Component::Post(delay, [run = std::move(run)] {
         if (!run) {
-            pf::Log::Error("GameApp.Post: the posted action is empty");
+            pf::Log::Error("GameApp: the action posted is empty");
             return;
         }
         run();

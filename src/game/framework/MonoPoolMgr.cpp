@@ -42,7 +42,7 @@ pf::Node* MonoPoolMgr::Spawn(const std::string& name, pf::Node* parent) {
 
 void MonoPoolMgr::DeSpawn(pf::Node* obj, float delay) {
     if (obj == nullptr) {
-        pf::Log::Error("MonoPoolMgr.DeSpawn: no node given");
+        pf::Log::Error("MonoPoolMgr: DeSpawn without a node");
         return;
     }
     if (MonoPoolItem* pool = GetPool(obj->Name())) {

@@ -126,7 +126,7 @@ void SoundMgr::SoundPlayDelay(const Clip& clip, float delay) {
     }
     SoundMgr* mgr = Ins();
     if (mgr == nullptr) {
-        pf::Log::Error("SoundMgr.SoundPlayDelay: no sound manager in the scene to wait on");
+        pf::Log::Error("SoundMgr: no sound manager in the scene for SoundPlayDelay to wait on");
         return;
     }
     mgr->Post(delay, [clip] { SoundPlay2D(clip, 1, 1); });

@@ -26,7 +26,7 @@ void ToastMgr::OnDestroy() {
 
 void ToastMgr::Show(const std::string& msg) {
     if (ResVeltra::Ins == nullptr) {
-        pf::Log::Error("ToastMgr.Show: no ResVeltra in the scene for the default toast layout");
+        pf::Log::Error("ToastMgr: no ResVeltra in the scene for the default toast layout");
         return;
     }
     Show(ResVeltra::Ins->layToast, msg);
@@ -35,13 +35,13 @@ void ToastMgr::Show(const std::string& msg) {
 void ToastMgr::Show(const pf::Prefab* layout, const std::string& msg) {
     if (msg.empty()) return;
     if (layout == nullptr || Ins == nullptr || Ins->GetNode()->GetScene() == nullptr) {
-        pf::Log::Error("ToastMgr.Show: needs a toast layout and a ToastMgr in the scene");
+        pf::Log::Error("ToastMgr: Show needs a toast layout and a ToastMgr in the scene");
         return;
     }
     std::unique_ptr<pf::Node> built = layout->Build();
     auto* toast = built->GetComponent<UIToast>();
     if (toast == nullptr) {
-        pf::Log::Error("ToastMgr.Show: layout '" + layout->Name() + "' carries no UIToast");
+        pf::Log::Error("ToastMgr: layout '" + layout->Name() + "' carries no UIToast");
         return;
     }
     toast->SetLabel(msg);

@@ -16,7 +16,7 @@ void UIDialog::OnCreate(Activity* context) {
     }
     animator = GetComponent<pf::Animator>();
     if (context == nullptr || context->DlgMgr == nullptr) {
-        pf::Log::Error("UIDialog '" + Name() + "': the screen has no dialog layer (DlgMgr)");
+        pf::Log::Error("UIDialog: the screen of '" + Name() + "' has no dialog layer (DlgMgr)");
         return;
     }
     context->AddDlg(this);

@@ -14,11 +14,11 @@ constexpr float kSlideSeconds = 2;
 void HelpItem::launch(pf::Node* hand) {
     GetNode()->SetActive(true);
     if (hand == nullptr) {
-        pf::Log::Error("HelpItem.launch: no hand to show; set HelpLayer.hand in the scene");
+        pf::Log::Error("HelpItem: no hand to show; set HelpLayer.hand in the scene");
         return;
     }
     if (startNode == nullptr || targetNode == nullptr) {
-        pf::Log::Error("HelpItem.launch: " + Name() + " lacks startNode or targetNode");
+        pf::Log::Error("HelpItem: '" + Name() + "' lacks startNode or targetNode");
         return;
     }
     hand->SetActive(true);

@@ -46,7 +46,8 @@ void HelpLayer::tip() {
     if (_helpIdx < int(helpItems.size()) && helpItems[_helpIdx]) helpItems[_helpIdx]->launch(hand);
     GetNode()->SetActive(true);
     if (player == nullptr) {
-        pf::Log::Error("HelpLayer.tip: no board to lay out; call OnCreate with the activity first");
+        pf::Log::Error(
+            "HelpLayer: no board to lay out the tip; call OnCreate with the activity first");
         return;
     }
     const HelpItemData& step = HelpData::value[_helpIdx];

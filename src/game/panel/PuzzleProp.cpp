@@ -134,7 +134,7 @@ void PuzzleProp::AddProp(int delta) {
 
 bool PuzzleProp::Blocked() const {
     if (game == nullptr) {
-        pf::Log::Error("PuzzleProp " + Name() + ": used before OnCreate; the touch is ignored");
+        pf::Log::Error("PuzzleProp: '" + Name() + "' used before OnCreate; the touch is ignored");
         return true;
     }
     return game->isOver() || game->IsInHelp();

@@ -52,8 +52,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip) {
-        Log::Error("AudioSource.PlayOneShot: called without a clip on '" +
-                   (GetNode() ? Name() : "?") + "'");
+        Log::Error("AudioSource: PlayOneShot without a clip on '" + (GetNode() ? Name() : "?") +
+                   "'");
         return;
     }
     if (!CanPlay("PlayOneShot")) return;

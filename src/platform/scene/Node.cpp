@@ -86,7 +86,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         return;
     }
     if (parent_ == nullptr) {
-        Log::Error("Node::SetParent: '" + name_ + "' has no owner; use AddChild to attach it");
+        Log::Error("Node: SetParent on '" + name_ +
+                   "', which has no owner; use AddChild to attach it");
         return;
     }
     Vec3 worldPos = WorldPosition();
@@ -288,8 +289,8 @@ void Node::Destroy(Node* node) {
 void Node::DestroyImmediate(Node* node) {
     if (node == nullptr || node->isSceneRoot_) return;
     if (node->parent_ == nullptr) {
-        Log::Error("Node::DestroyImmediate: '" + node->name_ +
-                   "' is detached and owned by its caller");
+        Log::Error("Node: DestroyImmediate on '" + node->name_ +
+                   "', which is detached and owned by its caller");
         return;
     }
     node->NotifyDestroy();

@@ -64,7 +64,7 @@ void TweenHandle::Kill(bool complete) {
     TweenSlot* slot = Slot();
     if (slot == nullptr) return;
     if (slot->parent != nullptr) {
-        Log::Error("Tween::Kill: this tween is part of a sequence; kill the sequence instead");
+        Log::Error("Tween: Kill on a tween that is part of a sequence; kill the sequence instead");
         return;
     }
     manager_->Kill(*slot, complete);

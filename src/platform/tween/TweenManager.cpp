@@ -256,7 +256,7 @@ int TweenManager::KillAll(bool complete) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (updating_) {
-        Log::Error("TweenManager::Update: called from a tween callback; ignored");
+        Log::Error("TweenManager: Update called from a tween callback; ignored");
         return;
     }
     updating_ = true;

@@ -66,14 +66,14 @@ void Animator::AddTrigger(std::string trigger, std::string clip) {
 
 void Animator::SetTrigger(std::string_view trigger) {
     if (IsActiveAndEnabled() && !FireTrigger(StringToHash(trigger))) {
-        Log::Error("Animator on '" + Name() + "': no trigger '" + std::string(trigger) +
+        Log::Error("Animator: '" + Name() + "' has no trigger '" + std::string(trigger) +
                    "'; add it with AddTrigger");
     }
 }
 
 void Animator::SetTrigger(int id) {
     if (IsActiveAndEnabled() && !FireTrigger(id)) {
-        Log::Error("Animator on '" + Name() + "': no trigger with id " + std::to_string(id) +
+        Log::Error("Animator: '" + Name() + "' has no trigger with id " + std::to_string(id) +
                    "; add it with AddTrigger");
     }
 }
@@ -90,7 +90,7 @@ bool Animator::FireTrigger(int id) {
 void Animator::Play(std::string_view clip) {
     int index = IndexOf(clip);
     if (index < 0) {
-        Log::Error("Animator on '" + Name() + "': no clip '" + std::string(clip) + "'");
+        Log::Error("Animator: '" + Name() + "' has no clip '" + std::string(clip) + "'");
         return;
     }
     current_ = index;
@@ -225,7 +225,7 @@ void Animator::SetGroupAlpha(float alpha) {
     }
     if (reportedNoGroup_) return;
     reportedNoGroup_ = true;
-    Log::Error("Animator on '" + Name() + "': a clip animates alpha but the node has no " +
+    Log::Error("Animator: a clip on '" + Name() + "' animates alpha but the node has no " +
                "CanvasGroup; add one");
 }
 

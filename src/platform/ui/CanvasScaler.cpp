@@ -35,7 +35,7 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
 
 void CanvasScaler::Awake() {
     if (GetComponent<Canvas>() == nullptr) {
-        Log::Error("CanvasScaler on '" + Name() + "' has no Canvas on its node; add one");
+        Log::Error("CanvasScaler: '" + Name() + "' has no Canvas on its node; add one");
     }
 }
 

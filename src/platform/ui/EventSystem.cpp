@@ -146,7 +146,7 @@ void EventSystem::Execute(Node* node, void (Handler::*method)(PointerEventData&)
 
 void EventSystem::SetSelected(Node* node) {
     if (selecting_) {
-        Log::Error("EventSystem::SetSelected: called from a select handler; ignored");
+        Log::Error("EventSystem: SetSelected called from a select handler; ignored");
         return;
     }
     Node* old = selected_.Get();
