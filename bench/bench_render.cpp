@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/assets/AssetDir.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/sdl/AssetDir.h"
-#include "platform/backend/sdl/SpriteManifest.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

@@ -5,8 +5,8 @@
 
 #include "app/Driver.h"
 #include "app/DriverError.h"
-#include "game/scene/GameSnapshot.h"
-#include "game/scene/PlayerFinger.h"
+#include "app/GameSnapshot.h"
+#include "app/PlayerFinger.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/host/HostChannel.h"
 #include "platform/host/RecordingHost.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Json = Driver::Json;
 
-gg::GameSnapshot::ToWindow WindowOf(Driver& driver) {
+GameSnapshot::ToWindow WindowOf(Driver& driver) {
     return [&driver](pf::Vec2 screen) { return driver.ToWindow(screen); };
 }
 
@@ -32,22 +32,22 @@ std::pair<int, int> Cell(const Json& command, const char* key) {
     return {int(p.x), int(p.y)};
 }
 
-gg::PlayerFinger Finger(Driver& driver) {
+PlayerFinger Finger(Driver& driver) {
     auto window = [&driver](pf::Vec2 screen) { return driver.ToWindow(screen); };
-    return gg::PlayerFinger({[&driver, window](pf::Vec2 p) { driver.Press(window(p)); },
-                             [&driver, window](pf::Vec2 p) { driver.Move(window(p)); },
-                             [&driver, window](pf::Vec2 p) { driver.Release(window(p)); }});
+    return PlayerFinger({[&driver, window](pf::Vec2 p) { driver.Press(window(p)); },
+                         [&driver, window](pf::Vec2 p) { driver.Move(window(p)); },
+                         [&driver, window](pf::Vec2 p) { driver.Release(window(p)); }});
 }
 
 Json State(Driver& driver, const Json&) {
-    std::optional<Json> state = gg::GameSnapshot::State(WindowOf(driver));
+    std::optional<Json> state = GameSnapshot::State(WindowOf(driver));
     if (!state) throw DriverError("no game screen in this scene");
     return *state;
 }
 
 // The screen centre of board cell (x, y); refuses a cell off the board.
 pf::Vec2 RequireCell(int x, int y) {
-    std::optional<pf::Vec2> screen = gg::GameSnapshot::CellScreen(x, y);
+    std::optional<pf::Vec2> screen = GameSnapshot::CellScreen(x, y);
     if (!screen)
         throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
     return *screen;
@@ -62,10 +62,10 @@ Json CellCentre(Driver& driver, const Json& command) {
 Json DragPiece(Driver& driver, const Json& command) {
     int slot = Driver::Integer(command, "slot");
     auto [x, y] = Cell(command, "to");
-    if (gg::GameSnapshot::TrayPiece(slot) == nullptr)
+    if (GameSnapshot::TrayPiece(slot) == nullptr)
         throw DriverError("no piece in tray slot " + std::to_string(slot));
     RequireCell(x, y);
-    gg::PlayerFinger finger = Finger(driver);
+    PlayerFinger finger = Finger(driver);
     std::optional<bool> placed = finger.DragPiece(slot, x, y);
     if (!placed) throw DriverError(finger.Error());
     return {{"placed", *placed}};
@@ -74,7 +74,7 @@ Json DragPiece(Driver& driver, const Json& command) {
 Json DragHammer(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
     RequireCell(x, y);
-    gg::PlayerFinger finger = Finger(driver);
+    PlayerFinger finger = Finger(driver);
     std::optional<int> smashed = finger.DragHammer(x, y);
     if (!smashed) throw DriverError(finger.Error());
     return {{"smashed", *smashed}};

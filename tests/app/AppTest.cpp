@@ -10,8 +10,8 @@
 #include "app/DriverCommands.h"
 #include "app/GalleryScene.h"
 #include "app/NodeQuery.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/sdl/SpriteManifest.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 

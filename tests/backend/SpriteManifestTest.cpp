@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "TestAssets.h"
-#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/core/Log.h"
 #include "platform/ui/SpriteRegistry.h"
 

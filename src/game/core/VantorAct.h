@@ -42,8 +42,9 @@ class VantorAct : public Activity {
 
     // Seconds of play between interstitials, and the seconds left before
     // the next one may be requested (the pause dialog adjusts it too).
-    static inline float EliminateAdvTime = 60;
-    static inline float lastEliminate = 60;
+    static constexpr float ELIMINATE_ADV_TIME = 60;
+    static inline float EliminateAdvTime = ELIMINATE_ADV_TIME;
+    static inline float lastEliminate = ELIMINATE_ADV_TIME;
 
     VantorAct();
     ~VantorAct() override;

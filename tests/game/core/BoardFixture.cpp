@@ -1,4 +1,5 @@
 #include "tests/game/core/BoardFixture.h"
+#include "tests/game/GameStatics.h"
 #include "tests/game/TestScreen.h"
 
 #include <algorithm>
@@ -6,8 +7,8 @@
 #include "game/core/Config.h"
 #include "game/framework/ExtNode.h"
 #include "game/scene/GameResources.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/backend/sdl/SpriteManifest.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -17,7 +18,7 @@
 namespace gg::test {
 BoardFixture::BoardFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240601);
-    SoundMgr::SetSoundVol(1);
+    ResetGameStatics();
     pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);
     rt.scene.CreateNode("Main Camera")->AddComponent<pf::Camera>();
     rt.scene.CreateNode("SoundMgr")->AddComponent<SoundMgr>();
@@ -31,7 +32,7 @@ BoardFixture::BoardFixture() : backend(rt, ReferenceScreen()) {
 }
 
 BoardFixture::~BoardFixture() {
-    SoundMgr::SetSoundVol(1);
+    ResetGameStatics();
 }
 
 void BoardFixture::BuildResources() {

@@ -1,4 +1,5 @@
 #include "tests/game/core/GameFixture.h"
+#include "tests/game/GameStatics.h"
 #include "tests/game/TestScreen.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 #include "game/scene/ReviveDlgTemplate.h"
 #include "game/scene/VantorPauseDlgTemplate.h"
 #include "game/scene/WheelDlgTemplate.h"
-#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -62,9 +63,7 @@ struct GameFixture::DialogTemplates {
 
 GameFixture::GameFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240602);
-    SoundMgr::SetSoundVol(1);
-    VantorAct::EliminateAdvTime = 60;
-    VantorAct::lastEliminate = 60;
+    ResetGameStatics();
     pf::HostChannel::SetCurrent(host);
     pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);
     templates = std::make_unique<GameTemplates>(rt.sprites);
@@ -75,9 +74,7 @@ GameFixture::GameFixture() : backend(rt, ReferenceScreen()) {
 }
 
 GameFixture::~GameFixture() {
-    SoundMgr::SetSoundVol(1);
-    VantorAct::EliminateAdvTime = 60;
-    VantorAct::lastEliminate = 60;
+    ResetGameStatics();
     pf::HostChannel::SetCurrent(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/game/dialogs/DlgFixture.h"
+#include "tests/game/GameStatics.h"
 #include "tests/game/TestScreen.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@
 #include "game/scene/GameResources.h"
 #include "game/scene/HelpLayerBuilder.h"
 #include "game/scene/PropButtonBuilder.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullMixer.h"
-#include "platform/backend/sdl/SpriteManifest.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -39,9 +40,7 @@ T* AddManager(pf::Runtime& rt, const char* name) {
 
 DlgFixture::DlgFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240601);
-    SoundMgr::SetSoundVol(1);
-    VantorAct::EliminateAdvTime = 60;
-    VantorAct::lastEliminate = 60;
+    ResetGameStatics();
     pf::HostChannel::SetCurrent(host);
     StoragePuzzle::SetHelpIndex(Config::HELP_COUNT);  // the tutorial is done
     pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);
@@ -55,9 +54,7 @@ DlgFixture::DlgFixture() : backend(rt, ReferenceScreen()) {
 
 DlgFixture::~DlgFixture() {
     pf::HostChannel::SetCurrent(nullptr);
-    SoundMgr::SetSoundVol(1);
-    VantorAct::EliminateAdvTime = 60;
-    VantorAct::lastEliminate = 60;
+    ResetGameStatics();
 }
 
 void DlgFixture::TearDown() {

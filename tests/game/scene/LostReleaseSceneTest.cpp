@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/GameSnapshot.h"
+#include "app/GameSnapshot.h"
 #include "tests/game/scene/SceneFixture.h"
 
 namespace gg::test {
@@ -16,7 +16,7 @@ class LostReleaseSceneTest : public SceneFixture {
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(PlayOneMove());
         Step(1);
     }
-    pf::Vec2 Cell(int x, int y) { return GameSnapshot::CellScreen(x, y).value_or(pf::Vec2{}); }
+    pf::Vec2 Cell(int x, int y) { return app::GameSnapshot::CellScreen(x, y).value_or(pf::Vec2{}); }
     // The finger goes down again on an empty cell, without a handler, and
     // this time lets go.
     void PressAgainAndRelease() {

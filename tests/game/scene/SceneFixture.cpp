@@ -1,14 +1,14 @@
 #include "tests/game/scene/SceneFixture.h"
+#include "tests/game/GameStatics.h"
 
+#include "app/GameSnapshot.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeTypeData.h"
 #include "game/core/GamePlayer.h"
 #include "game/core/VantorAct.h"
-#include "game/framework/SoundMgr.h"
 #include "game/progression/StoragePuzzle.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/GameSnapshot.h"
-#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/assets/SpriteManifest.h"
 #include "platform/core/Random.h"
 #include "platform/host/HostChannel.h"
 #include "platform/ui/Text.h"
@@ -76,10 +76,7 @@ void SceneFixture::Shutdown() {
     backend_.reset();
     rt_.reset();
     pf::HostChannel::SetCurrent(nullptr);
-    // Process-wide settings that a game changes and a new start would not find.
-    VantorAct::EliminateAdvTime = 60;
-    VantorAct::lastEliminate = 60;
-    SoundMgr::SetGlobalVol(1);
+    ResetGameStatics();
 }
 
 void SceneFixture::Launch(const LaunchOptions& options) {
@@ -96,10 +93,10 @@ void SceneFixture::Launch(const LaunchOptions& options) {
     backend_ = std::make_unique<pf::HeadlessBackend>(*rt_, Screen());
     LoadSprites(options.missingSprite);
     GameScene::Build(*rt_, rt_->sprites);
-    finger_ = std::make_unique<PlayerFinger>(
-        PlayerFinger::Hand{[this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerDown), p); },
-                           [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerMove), p); },
-                           [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerUp), p); }});
+    finger_ = std::make_unique<app::PlayerFinger>(app::PlayerFinger::Hand{
+        [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerDown), p); },
+        [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerMove), p); },
+        [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerUp), p); }});
     Frame();
 }
 
@@ -170,13 +167,13 @@ void SceneFixture::SendRaw(const std::string& text) {
 }
 
 SceneFixture::Json SceneFixture::State() {
-    std::optional<Json> state = GameSnapshot::State([](pf::Vec2 p) { return p; });
+    std::optional<Json> state = app::GameSnapshot::State([](pf::Vec2 p) { return p; });
     EXPECT_TRUE(state.has_value());
     return state.value_or(Json::object());
 }
 
 bool SceneFixture::Showing(const std::string& dialog) {
-    std::vector<std::string> shown = GameSnapshot::ShowingDialogs();
+    std::vector<std::string> shown = app::GameSnapshot::ShowingDialogs();
     return std::find(shown.begin(), shown.end(), dialog) != shown.end();
 }
 
@@ -201,7 +198,7 @@ bool SceneFixture::IsActive(const std::string& name) {
 bool SceneFixture::PlayOneMove() {
     GamePlayer* board = VantorAct::Ins->info();
     for (int slot = 0; slot < 3; ++slot) {
-        CubeBinder* piece = GameSnapshot::TrayPiece(slot);
+        CubeBinder* piece = app::GameSnapshot::TrayPiece(slot);
         if (piece == nullptr || !piece->CanInsert()) continue;
         const ShapeMatrix& shape = CubeTypeData::Shape(piece->type());
         for (int y = 0; y < 9; ++y) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/PlayerFinger.h"
+#include "app/PlayerFinger.h"
 #include "platform/Runtime.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Log.h"
@@ -115,7 +115,7 @@ class SceneFixture : public ::testing::Test {
     std::shared_ptr<pf::RecordingHost> host_;
     std::unique_ptr<pf::Runtime> rt_;
     std::unique_ptr<pf::HeadlessBackend> backend_;
-    std::unique_ptr<PlayerFinger> finger_;
+    std::unique_ptr<app::PlayerFinger> finger_;
     LaunchOptions options_;
 };
 

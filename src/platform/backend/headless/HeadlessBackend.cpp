@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include "platform/Runtime.h"
+#include "platform/assets/AssetDir.h"
 #include "platform/audio/NullMixer.h"
-#include "platform/backend/sdl/AssetDir.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/core/Log.h"

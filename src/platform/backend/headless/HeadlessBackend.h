@@ -4,6 +4,8 @@
 // Tests, the automation driver and --screenshot run on it.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>

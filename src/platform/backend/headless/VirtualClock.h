@@ -3,6 +3,8 @@
 // kept, so advancing 0.5 s twice runs the same frames as 1 s once.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 namespace pf {
 
 class VirtualClock {

@@ -2,6 +2,8 @@
 // the game's language render without shipping a font.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <optional>
 #include <string>
 

@@ -4,6 +4,8 @@
 // catch up. Times are seconds from any monotonic origin.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 namespace pf {
 
 class FramePacer {

@@ -5,6 +5,8 @@
 // Pure geometry, shared by every renderer.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <vector>
 
 #include "platform/core/Rect.h"

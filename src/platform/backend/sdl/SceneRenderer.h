@@ -3,6 +3,8 @@
 // makes (sprites, grey copies, text), so it lives as long as its renderer.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/Runtime.h"
+#include "platform/assets/AssetDir.h"
 #include "platform/audio/NullMixer.h"
-#include "platform/backend/sdl/AssetDir.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlMixer.h"

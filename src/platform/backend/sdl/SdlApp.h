@@ -5,6 +5,8 @@
 // not drawn, so an idle game costs almost no CPU.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>

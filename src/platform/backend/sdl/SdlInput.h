@@ -5,6 +5,8 @@
 // repeats dropped), resizes become the screen size.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <SDL_events.h>
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 // video subsystem is started only for a window: headless rendering needs none.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 namespace pf {
 
 class SdlLibraries {

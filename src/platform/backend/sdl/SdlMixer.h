@@ -3,6 +3,8 @@
 // when all are busy. Owns the audio device while it lives.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>

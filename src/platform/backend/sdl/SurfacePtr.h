@@ -1,6 +1,8 @@
 // An SDL surface with its owner: frees the surface when the handle goes.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <SDL.h>
 
 #include <memory>

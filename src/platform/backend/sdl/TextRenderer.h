@@ -10,6 +10,8 @@
 // shows in the one CJK-capable font).
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

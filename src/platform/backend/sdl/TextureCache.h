@@ -4,6 +4,8 @@
 // no texture; images then draw as plain rectangles.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <filesystem>
 #include <map>
 #include <string>

@@ -6,6 +6,8 @@
 // pivot come from the node's transform. Text labels come from TextRenderer.
 #pragma once
 
+#include "platform/backend/BackendOnly.h"
+
 #include <SDL_render.h>
 
 #include <string>

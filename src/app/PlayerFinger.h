@@ -21,7 +21,7 @@ namespace pf {
 class Node;
 }
 
-namespace gg {
+namespace app {
 
 class PlayerFinger {
   public:
@@ -57,4 +57,4 @@ class PlayerFinger {
     std::string error_;
 };
 
-}  // namespace gg
+}  // namespace app

@@ -15,8 +15,10 @@
 #include "platform/core/Vec2.h"
 
 namespace gg {
-
 class CubeBinder;
+}
+
+namespace app {
 
 class GameSnapshot {
   public:
@@ -32,8 +34,8 @@ class GameSnapshot {
     // before the cells exist.
     static std::optional<pf::Vec2> CellScreen(int x, int y);
     // The tray piece resting in `slot` (0 left, 1 middle, 2 right), or none.
-    static CubeBinder* TrayPiece(int slot);
-    static int SlotOf(const CubeBinder& piece);
+    static gg::CubeBinder* TrayPiece(int slot);
+    static int SlotOf(const gg::CubeBinder& piece);
     // Class names of the showing dialogs, bottom to top.
     static std::vector<std::string> ShowingDialogs();
 
@@ -42,4 +44,4 @@ class GameSnapshot {
     static Json Quests();
 };
 
-}  // namespace gg
+}  // namespace app

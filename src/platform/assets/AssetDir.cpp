@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/AssetDir.h"
+#include "platform/assets/AssetDir.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "game/scene/GameSnapshot.h"
+#include "app/GameSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,10 @@
 #include "platform/Runtime.h"
 #include "platform/ui/UIGeometry.h"
 
-namespace gg {
+namespace app {
+
+using namespace gg;
+
 namespace {
 
 char CellChar(const CubeBlock& cell, const std::vector<CubeBlock*>& preview) {
@@ -138,4 +141,4 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) 
     return state;
 }
 
-}  // namespace gg
+}  // namespace app

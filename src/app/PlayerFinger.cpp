@@ -1,7 +1,8 @@
-#include "game/scene/PlayerFinger.h"
+#include "app/PlayerFinger.h"
 
 #include <cmath>
 
+#include "app/GameSnapshot.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
@@ -9,12 +10,14 @@
 #include "game/core/VantorAct.h"
 #include "game/panel/PuzzleProp.h"
 #include "game/panel/PuzzleTable.h"
-#include "game/scene/GameSnapshot.h"
 #include "platform/scene/Weak.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIGeometry.h"
 
-namespace gg {
+namespace app {
+
+using namespace gg;
+
 namespace {
 
 constexpr float kFollowEpsilon = 0.01f;
@@ -114,4 +117,4 @@ std::optional<int> PlayerFinger::DragHammer(int x, int y) {
     return before - FilledCells();
 }
 
-}  // namespace gg
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/SpriteManifest.h"
+#include "platform/assets/SpriteManifest.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

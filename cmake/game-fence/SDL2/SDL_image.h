@@ -1,0 +1,3 @@
+// The game sees no SDL: reach it through platform/ instead (see README.md here).
+#error \
+    "game/ includes <SDL2/SDL_image.h>: the game sees no SDL; use platform/ (store, ui, audio, host) instead"
