@@ -34,6 +34,7 @@ constexpr float kCountSeconds = 0.4f;
 constexpr float kRestartGuard = 0.5f;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kPropShake = 0.3f;
+// In canvas units: a nudge of the button, whatever the canvas's scale.
 constexpr float kPropShakeStrength = 6;
 constexpr float kShakeStep = 0.02f;
 // One lap of the board shake, around the frame's rest position.
@@ -234,7 +235,10 @@ void PuzzleTable::AnimPropAdd(int type, int num) {
         if (flown) flown->SetActive(false);
         if (ResVantor::Ins) SoundMgr::SoundPlay(ResVantor::Ins->acShake, 1, 1);
         if (!target) return;
-        Actions::ShakePosition(target.Get(), kPropShake, kPropShakeStrength)
+        // The shake moves the world position; its strength is given in canvas units.
+        pf::Node* parent = target->GetNode()->Parent();
+        float toWorld = parent != nullptr ? parent->LossyScale().x : 1;
+        Actions::ShakePosition(target.Get(), kPropShake, kPropShakeStrength * toWorld)
             .OnComplete([target, num] {
                 if (target) target->AddProp(num);
             });
