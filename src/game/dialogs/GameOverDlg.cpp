@@ -46,6 +46,7 @@ void GameOverDlg::OnShown() {
     ReadScore();
     PlayBoxIn();
     PlayScores();
+    ShowRecordBadge();
     LayOut();
     VantorAct* act = DlgGame::Act("GameOverDlg");
     if (act != nullptr && !act->isOppo) ShowInterstitial(INTERSTITIAL_DELAY);
@@ -79,9 +80,16 @@ void GameOverDlg::PlayScores() {
     if (res == nullptr) return;
     SoundMgr::SoundPlay(res->acScore, 1, 1);
     if (!isNewRecord) return;
-    Actions::sequence(this).AppendInterval(1).AppendCallback([] {
+    Actions::sequence(this).AppendInterval(RECORD_DELAY).AppendCallback([] {
         if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acNewRecord, 1, 1);
     });
+}
+
+void GameOverDlg::ShowRecordBadge() {
+    if (recordBadge == nullptr) return;
+    recordBadge->SetActive(isNewRecord);
+    // It pops in with the fanfare.
+    if (isNewRecord) AnimScale(recordBadge, 0, 1, 0.2f, RECORD_DELAY);
 }
 
 void GameOverDlg::LayOut() {
@@ -123,7 +131,7 @@ void GameOverDlg::OnBtnPlay() {
     isPlayed = true;
     if (titleNode != nullptr) {
         for (pf::Node* node : {titleNode, NodeOf(btnRank), NodeOf(btnLike), NodeOf(btnShare),
-                               btnPlay, NodeOf(maxScoreLabel), NodeOf(scoreLabel)}) {
+                               btnPlay, NodeOf(maxScoreLabel), NodeOf(scoreLabel), recordBadge}) {
             AnimScale(node, 1, 0, 0.2f, 0);
         }
     }

@@ -29,6 +29,7 @@ class GameOverDlg : public UIDialog {
     static constexpr float INTERSTITIAL_DELAY = 0.75f;
     static constexpr float OPPO_INTERSTITIAL_DELAY = 1;
     static constexpr float PLAY_DELAY = 0.3f;
+    static constexpr float RECORD_DELAY = 1;
     static constexpr float TALL_SCREEN = 1.9f;
 
     // Set in the template; the title and the box may be none.
@@ -42,6 +43,9 @@ class GameOverDlg : public UIDialog {
     pf::Button* btnRank = nullptr;
     pf::Button* btnLike = nullptr;
     pf::Button* btnShare = nullptr;
+    // Optional: the "新纪录" badge, shown only when the game beat the best
+    // score that stood when it started.
+    pf::Node* recordBadge = nullptr;
 
     void OnShown() override;
     void OnBtnPlay();
@@ -66,6 +70,7 @@ class GameOverDlg : public UIDialog {
     void PlayBoxIn();
     void PlayScores();
     void LayOut();
+    void ShowRecordBadge();
     void PlayAgain();
     static void ShowInterstitial(float delay);
 

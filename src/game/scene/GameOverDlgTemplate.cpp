@@ -18,9 +18,10 @@ struct Art {
           like(s.Find("icon_like")),
           share(s.Find("icon_share")),
           green(s.Find("btn_green")),
-          play(s.Find("icon_play")) {}
+          play(s.Find("icon_play")),
+          record(s.Find("badge_new_record")) {}
     DialogKit::FrameArt frame;
-    pf::SpriteRef rank, like, share, green, play;
+    pf::SpriteRef rank, like, share, green, play, record;
 };
 
 void AddIdlePulse(pf::Node* node) {
@@ -74,6 +75,12 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
     dlg->titleNode = title;
     BuildScores(box, dlg);
     BuildButtons(box, art, dlg);
+    // Tilted over the score's upper right corner.
+    pf::Node* badge = ExtTemplate::Child(box, "recordBadge", {190, 160}, {208, 77});
+    ExtTemplate::AddImage(badge, art.record);
+    badge->SetLocalRotationZ(12);
+    badge->SetActive(false);
+    dlg->recordBadge = badge;
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/StoragePuzzle.h"
 #include "tests/game/scene/SceneFixture.h"
 
 namespace gg::test {
@@ -13,6 +14,24 @@ class GameOverSceneTest : public SceneFixture {
   protected:
     void SetUp() override { Launch(); }
 };
+
+// The badge shows when the score beats the best from before the game (a
+// fresh install's best reads 1), and not against a best it never reached.
+TEST_F(GameOverSceneTest, TheGameOverDialogShowsTheRecordBadgeOnlyForANewRecord) {
+    for (int best : {1, 100000}) {
+        SCOPED_TRACE(best);
+        Stored().DeleteAll();
+        Stored().SetInt(StoragePuzzle::KEY_SCORE_BEST, best);
+        Restart();
+        ReachRevive();
+        Tap("OnBtnSkip");
+        ASSERT_TRUE(StepUntil([this] { return Showing("GameOverDlg"); }, 1));
+        Step(1.5);
+        bool record = State()["score"].get<int>() > best;
+        EXPECT_EQ(record, best == 1);
+        EXPECT_EQ(IsActive("recordBadge"), record);
+    }
+}
 
 TEST_F(GameOverSceneTest, TheSameSeedPlaysTheSameGame) {
     ASSERT_TRUE(PlayUntilOver());
