@@ -60,6 +60,12 @@ void VantorPauseDlg::OnBtnReset() {
     if (VantorAct* act = DlgGame::Act("VantorPauseDlg")) act->PlayGame(true);
 }
 
+bool VantorPauseDlg::OnBackPressed() {
+    if (channelPage == nullptr || !channelPage->ActiveSelf()) return UIDialog::OnBackPressed();
+    channelPage->SetActive(false);
+    return true;
+}
+
 void VantorPauseDlg::Dismiss() {
     if (!IsShowing()) return;
     UIDialog::Dismiss();

@@ -29,6 +29,8 @@ class VantorPauseDlg : public UIDialog {
 
     // Set in the template: on = sound effects audible.
     pf::Toggle* btnSound = nullptr;
+    // Set in the template, may be none: the channel page opened over the panel.
+    pf::Node* channelPage = nullptr;
     // Milliseconds since 1970 (UTC); a setting so that tests can fake the wall clock.
     std::function<std::int64_t()> wallClock = DateUtil::CurrentTimeMillis;
 
@@ -37,6 +39,8 @@ class VantorPauseDlg : public UIDialog {
     void OnShown() override;
     // Once per showing: hides the native ad and credits the interstitial timer.
     void Dismiss() override;
+    // The back key closes the channel page when it is open, else the dialog.
+    bool OnBackPressed() override;
 
     void OnBtnPlay();
     void OnBtnReset();

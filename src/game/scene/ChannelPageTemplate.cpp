@@ -9,7 +9,7 @@
 namespace gg {
 namespace {
 
-constexpr float kRowTop = 190;
+constexpr float kRowTop = 225;
 constexpr float kRowStep = 105;
 
 struct Art {
@@ -50,10 +50,11 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
     ExtTemplate::AddImage(root.get(), nullptr)->SetColor(ExtTemplate::kDim);
     root->GetComponent<pf::Image>()->raycastTarget = true;
     auto* page = root->AddComponent<VantorViVo>();
-    pf::Node* panel = DialogKit::Framed(root.get(), "panel", {0, 60}, {560, 680}, art.frame,
-                                        ChannelPageTemplate::TEXT_TITLE, 330);
+    // Larger than the pause dialog's frame, ribbon included, at either of its heights.
+    pf::Node* panel = DialogKit::Framed(root.get(), "panel", {0, 78}, {660, 790}, art.frame,
+                                        ChannelPageTemplate::TEXT_TITLE, 370);
     BuildRows(panel, art, page);
-    DialogKit::Button(panel, "btnClose", {250, 300}, {84, 84}, art.close, "", 20)
+    DialogKit::Button(panel, "btnClose", {285, 350}, {84, 84}, art.close, "", 20)
         ->onClick.AddListener(page, [node = root.get()] { node->SetActive(false); });
     root->SetActive(false);
     return root;

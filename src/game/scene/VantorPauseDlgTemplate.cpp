@@ -55,6 +55,7 @@ void AddChannelPage(pf::Node* root, pf::Node* content, const Art& art, VantorPau
                       VantorPauseDlgTemplate::TEXT_CHANNEL, 36)
         ->onClick.AddListener(dlg, [page] { page->SetActive(true); });
     dlg->SetOnDismissListener([page] { page->SetActive(false); });
+    dlg->channelPage = page;
 }
 
 std::unique_ptr<pf::Node> Build(const Art& art) {
