@@ -25,6 +25,8 @@ void VantorPauseDlg::OnCreate(Activity* context) {
 
 void VantorPauseDlg::OnShown() {
     UIDialog::OnShown();
+    // The panel's sound button may have changed the setting since the last showing.
+    if (btnSound != nullptr) btnSound->SetIsOnWithoutNotify(!Preference::GetSoundMute());
     shownTime = wallClock();
     if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeShow"))
         plat->AdNativeShow(AD_SCENE);

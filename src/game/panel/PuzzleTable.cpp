@@ -83,8 +83,16 @@ void PuzzleTable::OnCreate(VantorAct* context) {
     if (pf::Node* frame = BoardFrame()) centerTablePos = frame->LocalPosition();
     if (icoMoveHammer) _icoMoveHammerPos = icoMoveHammer->WorldPosition();
     if (icoMoveRefresh) _icoMoveRefreshPos = icoMoveRefresh->WorldPosition();
-    if (btnSound) btnSound->SetOpen(!Preference::GetSoundMute());
+    ShowSound();
+    // The pause dialog's switch changes the level too; the icon follows either control.
+    SoundMgr::OnSoundVolChangeCB = [self = pf::Weak<PuzzleTable>(this)](SoundType) {
+        if (self) self->ShowSound();
+    };
     ShowProp(game == nullptr || !game->IsInHelp());
+}
+
+void PuzzleTable::ShowSound() {
+    if (btnSound) btnSound->SetOpen(!Preference::GetSoundMute());
 }
 
 pf::Node* PuzzleTable::BoardFrame() const {
@@ -261,7 +269,7 @@ bool PuzzleTable::RestartTooSoon() {
 void PuzzleTable::OnBtnSound() {
     Preference::SetSoundMute(!Preference::GetSoundMute());
     SoundMgr::SetSoundVol(Preference::GetSoundVol(1));
-    if (btnSound) btnSound->SetOpen(!Preference::GetSoundMute());
+    ShowSound();
 }
 
 void PuzzleTable::OnBtnReset() {

@@ -62,6 +62,8 @@ class PuzzleTable : public pf::Component {
     void OnCreate(VantorAct* game);
     // Shows or hides both power-ups; nothing when the activity has none.
     void ShowProp(bool isShow);
+    // The sound button shows the stored setting.
+    void ShowSound();
     // Every game start; `reset` false keeps the tutorial's points.
     void ResetPlay(bool reset);
     // Adds the points of a move (counting lblScore up over 0.4 s); with

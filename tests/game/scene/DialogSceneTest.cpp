@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/VantorAct.h"
+#include "game/framework/ToggleImage.h"
+#include "game/panel/PuzzleTable.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIGeometry.h"
 #include "tests/game/scene/SceneFixture.h"
 
@@ -50,6 +54,34 @@ TEST_F(DialogSceneTest, TheChannelPageCoversThePausePanelAndTheBackKeyClosesTheP
     Back();
     Step(0.5);
     EXPECT_TRUE(Dialogs().empty());
+}
+
+// Either control changes the stored setting; both show it at once.
+TEST_F(DialogSceneTest, ThePanelsSoundButtonAndThePauseSwitchShowTheStoredSetting) {
+    pf::Node* panelButton = VantorAct::Ins->table->btnSound->GetNode();
+    auto panelShowsOn = [panelButton] {
+        return panelButton->GetComponent<pf::Image>()->GetSprite()->name == "icon_sound_on";
+    };
+    auto pauseSwitch = [this] { return Node("VantorPauseDlg")->Find("Content/btnSound"); };
+    auto pauseShowsOn = [pauseSwitch] { return pauseSwitch()->GetComponent<pf::Toggle>()->IsOn(); };
+    ASSERT_TRUE(panelShowsOn());
+
+    Tap("OnBtnPause");
+    Step(0.5);
+    ASSERT_TRUE(pauseShowsOn());
+    TapAt(pf::UIGeometry::ScreenRect(*pauseSwitch()).Center());
+    EXPECT_FALSE(pauseShowsOn());
+    EXPECT_EQ(Stored().GetFloat("SoundVol", 1), 0.0f);
+    EXPECT_FALSE(panelShowsOn()) << "muted in the pause dialog";
+    Tap("OnBtnPlay");
+    Step(0.5);
+
+    TapAt(pf::UIGeometry::ScreenRect(*panelButton).Center());
+    EXPECT_EQ(Stored().GetFloat("SoundVol", 0), 1.0f) << "the panel's tap unmutes";
+    EXPECT_TRUE(panelShowsOn());
+    Tap("OnBtnPause");
+    Step(0.5);
+    EXPECT_TRUE(pauseShowsOn()) << "unmuted on the panel";
 }
 
 }  // namespace

@@ -132,9 +132,12 @@ void SceneFixture::Tap(const std::string& name) {
     pf::Node* node = rt_->scene.FindByName(name);
     ASSERT_NE(node, nullptr) << "no node " << name;
     ASSERT_TRUE(node->ActiveInHierarchy()) << name << " is not shown";
-    pf::Vec2 at = pf::UIGeometry::ScreenRect(*node).Center();
-    Input(int(pf::InputEvent::Type::PointerDown), at);
-    Input(int(pf::InputEvent::Type::PointerUp), at);
+    TapAt(pf::UIGeometry::ScreenRect(*node).Center());
+}
+
+void SceneFixture::TapAt(pf::Vec2 screen) {
+    Input(int(pf::InputEvent::Type::PointerDown), screen);
+    Input(int(pf::InputEvent::Type::PointerUp), screen);
 }
 
 pf::Vec2 SceneFixture::CenterOf(const std::string& name) {

@@ -61,6 +61,8 @@ class SceneFixture : public ::testing::Test {
     void Release(pf::Vec2 screen) { Input(int(pf::InputEvent::Type::PointerUp), screen); }
     // The centre of the active node of that name on the screen.
     pf::Vec2 CenterOf(const std::string& name);
+    // Press and release at a screen point (origin at the bottom-left).
+    void TapAt(pf::Vec2 screen);
     // Pressed and let go, one frame each.
     void Back();
     // The back key's press (down) or release alone, then one frame.
