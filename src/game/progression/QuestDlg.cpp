@@ -30,6 +30,10 @@ int QuestDlg::GetTotal(int index) {
 
 void QuestDlg::OnShown() {
     UIDialog::OnShown();
+    DrawRows();
+}
+
+void QuestDlg::DrawRows() {
     for (int index = 0; index < ROWS; ++index) SetProgress(index, index + 1);
 }
 
@@ -107,10 +111,16 @@ void QuestDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int h
 
 void QuestDlg::OnEnable() {
     ExtNativeAd::Show(this, AD_SCENE);
+    // Progress made while the dialog is open (a doubled prize's video) shows at once.
+    if (QuestMgr::Ins != nullptr) {
+        questListener_ = QuestMgr::Ins->onQuestChanged.AddListener(this, [this] { DrawRows(); });
+    }
 }
 
 void QuestDlg::OnDisable() {
     ExtNativeAd::Hide(this, AD_SCENE);
+    if (QuestMgr::Ins != nullptr) QuestMgr::Ins->onQuestChanged.RemoveListener(questListener_);
+    questListener_ = 0;
 }
 
 }  // namespace gg

@@ -49,9 +49,12 @@ class QuestDlg : public UIDialog {
     static int GetTotal(int index);
 
   private:
+    void DrawRows();
     pf::Node* Row(int index) const;
     void DrawCount(pf::Node* row, int shown, int total);
     void DrawButton(pf::Node* row, bool claimed, bool done);
+
+    int questListener_ = 0;
 };
 
 }  // namespace gg

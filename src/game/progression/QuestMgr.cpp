@@ -35,6 +35,7 @@ void QuestMgr::DailyReset(int today) {
         StoragePuzzle::QuestStateSet(id, 0);
     }
     StoragePuzzle::DateSet(today);
+    onQuestChanged.Invoke();
 }
 
 int QuestMgr::TargetOf(int id) {
@@ -51,6 +52,7 @@ bool QuestMgr::IsClaimable(int id) {
 void QuestMgr::Advance(int id) {
     StoragePuzzle::QuestProgressAdd(id, 1);
     CheckTipQuest();
+    onQuestChanged.Invoke();
 }
 
 void QuestMgr::CheckTipQuest() {

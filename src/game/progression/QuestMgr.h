@@ -12,6 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Weak.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UIEvent.h"
 
 namespace gg {
 
@@ -30,6 +31,8 @@ class QuestMgr : public pf::Component {
     // Scene settings; each may be none.
     pf::Weak<pf::Image> redTipQuest;
     pf::Weak<pf::Image> redTipWheel;
+    // Told after any quest's stored progress or state changed here.
+    pf::UIEvent<> onQuestChanged;
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "game/core/VantorAct.h"
+#include "game/framework/DateUtil.h"
 #include "game/framework/ToggleImage.h"
 #include "game/panel/PuzzleTable.h"
+#include "game/progression/StoragePuzzle.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -82,6 +84,28 @@ TEST_F(DialogSceneTest, ThePanelsSoundButtonAndThePauseSwitchShowTheStoredSettin
     Tap("OnBtnPause");
     Step(0.5);
     EXPECT_TRUE(pauseShowsOn()) << "unmuted on the panel";
+}
+
+// The doubled quest prize's video is the fifth of the day: the video row
+// behind the award dialog turns to 5/5 with its claim caption at once.
+TEST_F(DialogSceneTest, QuestRowsRedrawWhenProgressIsMadeWhileTheDialogIsOpen) {
+    Stored().SetInt(StoragePuzzle::KEY_DATE, DateUtil::GetCurrDayInt());
+    Stored().SetInt(StoragePuzzle::QuestKey(StoragePuzzle::KEY_QUEST_PROGRESS, 1), 3);
+    Stored().SetInt(StoragePuzzle::QuestKey(StoragePuzzle::KEY_QUEST_PROGRESS, 4), 4);
+    Restart();
+    Tap("OnBtnQuest");
+    EXPECT_EQ(TextIn("QuestDlg", "Content/item3/progress/text"), "4/5");
+    EXPECT_EQ(TextIn("OnItemClick3", "label"), "去完成");
+    Tap("OnItemClick0");
+    Step(0.5);
+    Tap("OnBtnVideo");
+    AnswerReward(true);
+    Step(0.5);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"QuestDlg"});
+    EXPECT_EQ(State()["quests"][3][0], 5);
+    EXPECT_EQ(TextIn("QuestDlg", "Content/item3/progress/text"), "5/5");
+    EXPECT_EQ(TextIn("OnItemClick3", "label"), "领取");
+    EXPECT_EQ(TextIn("OnItemClick0", "label"), "已领取");
 }
 
 }  // namespace
