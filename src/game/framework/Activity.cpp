@@ -6,11 +6,28 @@
 #include "game/framework/ToastMgr.h"
 #include "game/framework/UIDialog.h"
 #include "platform/Runtime.h"
+#include "platform/ui/Image.h"
 
 namespace gg {
 
 void Activity::AddDlg(UIDialog* dlg) {
     ExtNode::AddActor(DlgMgr, dlg, false);
+    RefreshDialogBlock();
+}
+
+void Activity::RefreshDialogBlock() {
+    if (DlgMgr == nullptr) return;
+    if (dialogBlock_ == nullptr) {
+        dialogBlock_ = DlgMgr->AddComponent<pf::Image>();
+        dialogBlock_->SetColor(pf::Color::Clear());
+        dialogBlock_->raycastTarget = true;
+    }
+    bool up = false;
+    for (int i = 0; i < DlgMgr->ChildCount() && !up; ++i) {
+        pf::Node* child = DlgMgr->GetChild(i);
+        up = child->ActiveSelf() && child->GetComponent<UIDialog>() != nullptr;
+    }
+    dialogBlock_->SetEnabled(up);
 }
 
 void Activity::Start() {

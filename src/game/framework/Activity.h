@@ -8,6 +8,10 @@
 #include "platform/scene/Component.h"
 #include "platform/time/Wait.h"
 
+namespace pf {
+class Image;
+}
+
 namespace gg {
 
 class UIDialog;
@@ -24,6 +28,11 @@ class Activity : public pf::Component {
 
     // Attaches the dialog under DlgMgr at its origin with scale 1.
     void AddDlg(UIDialog* dlg);
+    // While any dialog is up (showing or playing its exit clip) the dialog
+    // layer takes every touch that no dialog takes: a dialog's own background
+    // scales in and out with it and would let touches at the edges through.
+    // Dialogs call this when they appear or go.
+    void RefreshDialogBlock();
 
     // One back-key press: the showing dialogs from the top down, then the screen.
     virtual void CatchBackPressed();
@@ -56,6 +65,8 @@ class Activity : public pf::Component {
 
   private:
     void CheckResolution();
+
+    pf::Image* dialogBlock_ = nullptr;
 };
 
 }  // namespace gg

@@ -26,6 +26,7 @@ void UIDialog::Show() {
     isShowing_ = true;
     GetNode()->SetActive(true);
     GetNode()->SetAsLastSibling();
+    if (context_ != nullptr) context_->RefreshDialogBlock();
     OnShown();
 }
 
@@ -46,6 +47,7 @@ bool UIDialog::OnBackPressed() {
 void UIDialog::OnAnimExit(int complete) {
     if (complete != 1) return;
     GetNode()->SetActive(false);
+    if (context_ != nullptr) context_->RefreshDialogBlock();
     if (OnDismiss) OnDismiss();
 }
 

@@ -27,6 +27,9 @@ class DialogSceneTest : public SceneFixture {
     }
 
     pf::Node* Node(const std::string& name) { return Rt().scene.FindByName(name); }
+    pf::Vec2 ScreenMiddle() {
+        return {float(Rt().screen.Width()) / 2, float(Rt().screen.Height()) / 2};
+    }
 
     // Every visible image at or below `node`.
     static void ForEachImage(pf::Node& node, const std::function<void(pf::Node&)>& visit) {
@@ -56,6 +59,35 @@ TEST_F(DialogSceneTest, TheChannelPageCoversThePausePanelAndTheBackKeyClosesTheP
     Back();
     Step(0.5);
     EXPECT_TRUE(Dialogs().empty());
+}
+
+// The first frame of the pause dialog's entry: its background is still
+// scaled down, and a tap at the panel's corners must not reach them.
+TEST_F(DialogSceneTest, ADialogBlocksTheButtonsBeneathItFromItsFirstFrame) {
+    ASSERT_TRUE(PlayOneMove());
+    Step(0.5);
+    Json before = State();
+    pf::Node* bar = VantorAct::Ins->table->GetNode();
+    for (const char* button : {"OnBtnReset", "OnBtnWheel", "OnBtnQuest", "btnRefresh"}) {
+        SCOPED_TRACE(button);
+        pf::Node* under = nullptr;
+        for (pf::Node* n : {bar->Find(std::string("tranTop/") + button), Node(button)}) {
+            if (under == nullptr && n != nullptr) under = n;
+        }
+        ASSERT_NE(under, nullptr);
+        // Its corner nearest the screen's edges, just inside the button.
+        pf::Rect r = pf::UIGeometry::ScreenRect(*under);
+        pf::Vec2 mid = ScreenMiddle();
+        pf::Vec2 at{r.Center().x < mid.x ? r.XMin() + 3 : r.XMax() - 3,
+                    r.Center().y < mid.y ? r.YMin() + 3 : r.YMax() - 3};
+        Tap("OnBtnPause");
+        TapAt(at);
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{"VantorPauseDlg"});
+        EXPECT_EQ(State()["board"], before["board"]);
+        EXPECT_EQ(State()["refresh"], before["refresh"]);
+        Back();
+        Step(0.5);
+    }
 }
 
 // Either control changes the stored setting; both show it at once.
