@@ -8,10 +8,12 @@
 #include "game/core/CubeBlock.h"
 #include "game/core/GamePlayer.h"
 #include "game/core/VantorAct.h"
+#include "game/framework/Preference.h"
 #include "game/framework/UIDialog.h"
 #include "game/panel/HelpLayer.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/AwardMgr.h"
+#include "game/progression/PlayStats.h"
 #include "game/progression/QuestMgr.h"
 #include "game/progression/StoragePuzzle.h"
 #include "platform/Runtime.h"
@@ -117,6 +119,24 @@ GameSnapshot::Json GameSnapshot::Quests() {
     return quests;
 }
 
+GameSnapshot::Json GameSnapshot::Stats() {
+    PlayStats::Figures f = PlayStats::Read();
+    return {{"gamesPlayed", f.gamesPlayed},
+            {"bestScore", f.bestScore},
+            {"averageScore", std::round(double(f.averageScore) * 10) / 10},
+            {"linesCleared", f.linesCleared},
+            {"biggestClear", f.biggestClear},
+            {"longestGame", f.longestGame},
+            {"revivesUsed", f.revivesUsed},
+            {"hammersUsed", f.hammersUsed},
+            {"refreshesUsed", f.refreshesUsed},
+            {"playSeconds", std::round(double(f.playSeconds) * 10) / 10}};
+}
+
+GameSnapshot::Json GameSnapshot::Settings() {
+    return {{"sound", !Preference::GetSoundMute()}};
+}
+
 std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) {
     VantorAct* act = VantorAct::Ins;
     if (act == nullptr) return std::nullopt;
@@ -138,6 +158,8 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) 
     state["award"] = AwardMgr::Ins ? AwardMgr::Ins->progress : StoragePuzzle::ProgressGet();
     state["timeScale"] = pf::Runtime::Current()->clock.TimeScale();
     state["redraws"] = pf::Runtime::Current()->Redraws();
+    state["stats"] = Stats();
+    state["settings"] = Settings();
     return state;
 }
 

@@ -42,6 +42,8 @@ class GameSnapshot {
   private:
     static Json Tray(const ToWindow& toWindow);
     static Json Quests();
+    static Json Stats();
+    static Json Settings();
 };
 
 }  // namespace app

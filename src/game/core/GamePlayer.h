@@ -87,6 +87,11 @@ class GamePlayer {
     // --- tray ----------------------------------------------------------------
     // False when the tray still holds pieces and nothing was dealt.
     bool AddDragCubs(bool isReset, int count);
+    // One piece into `slot` as a deal puts it there (a kept game coming
+    // back); true when it fits somewhere.
+    bool DealPiece(CubeType type, int slot, const std::string& color) {
+        return AddDragNode(type, slot, color);
+    }
 
   protected:
     bool insetTable(GridIndex index) const;

@@ -7,8 +7,11 @@
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
+#include "game/core/GameKeeper.h"
 #include "game/core/GamePlayer.h"
+#include "game/core/GameResume.h"
 #include "game/core/ResVantor.h"
+#include "game/core/SavedGame.h"
 #include "game/dialogs/GameOverDlg.h"
 #include "game/dialogs/ResDialog.h"
 #include "game/dialogs/ReviveDlg.h"
@@ -24,9 +27,11 @@
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/AwardMgr.h"
 #include "game/progression/CoinMgr.h"
+#include "game/progression/PlayStats.h"
 #include "game/progression/QuestMgr.h"
 #include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -188,7 +193,8 @@ void VantorAct::OnAdSplashClose() {
 
 void VantorAct::OnBegin() {
     OnGameStart();
-    if (!IsInHelp()) PlayTranEnter();
+    // A game resumed at its result keeps its bars out.
+    if (!IsInHelp() && !Counted()) PlayTranEnter();
     if (QuestMgr::Ins) {
         QuestMgr::Ins->OnCreate();
     } else {
@@ -211,9 +217,11 @@ void VantorAct::OnBegin() {
 void VantorAct::OnGameStart() {
     if (IsInHelp()) {
         helpLayer->tip();
-    } else {
-        PlayGame(true);
+        return;
     }
+    std::optional<SavedGame> kept = GameKeeper::Load();
+    if (kept && GameResume::Apply(*this, *kept)) return;
+    PlayGame(true);
 }
 
 void VantorAct::OnHelpEnd() {
@@ -223,8 +231,12 @@ void VantorAct::OnHelpEnd() {
 }
 
 void VantorAct::PlayGame(bool reset) {
+    if (!Counted() && drops_ > 0) CountGame();
     reviveTime = 0;
     isOver_ = false;
+    gameEnded_ = false;
+    drops_ = 0;
+    playing_ = true;
     if (tableLayer != nullptr) {
         tableLayer->SetLocalScale(pf::Vec3::One());
         if (auto* group = tableLayer->GetComponent<pf::CanvasGroup>()) group->SetAlpha(1);
@@ -236,6 +248,7 @@ void VantorAct::PlayGame(bool reset) {
     OnResetPlay();
     if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdNativeHide"))
         plat->AdNativeHide("GameStart");
+    SaveGame();
 }
 
 void VantorAct::OnResetPlay() {
@@ -255,6 +268,38 @@ void VantorAct::PlayTranExit() {
     if (tableLayer == nullptr) return;
     FadeGroup(tableLayer, -1, 0, kTranExit);
     Actions::scaleTo(tableLayer, 0, kTranExit);
+}
+
+// --- keeping the game ----------------------------------------------------------
+
+SavedGame VantorAct::CaptureGame() const {
+    return GameResume::Capture(*this);
+}
+
+void VantorAct::SaveGame() {
+    if (!playing_ || IsInHelp()) return;
+    GameKeeper::Save(CaptureGame());
+    FlushPlayTime();
+}
+
+void VantorAct::CountGame() {
+    PlayStats::OnGameEnd(table ? table->scoreCurr() : 0, drops_);
+}
+
+void VantorAct::Update() {
+    Activity::Update();
+    // Time counts while a game is played, not at its end nor in the tutorial.
+    if (playing_ && !gameEnded_ && !IsInHelp())
+        unsavedPlaySeconds_ += Rt().clock.UnscaledDeltaTime();
+}
+
+void VantorAct::FlushPlayTime() {
+    PlayStats::AddPlayTime(unsavedPlaySeconds_);
+    unsavedPlaySeconds_ = 0;
+}
+
+void VantorAct::OnAppPause() {
+    FlushPlayTime();
 }
 
 // --- the turn ----------------------------------------------------------------
@@ -306,11 +351,14 @@ void VantorAct::OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* 
     }
     piece->RemoveSelf();
     int clear = info_->GridClear();
+    ++drops_;
+    PlayStats::OnClear(clear);
     OnGridClear(blockNum, clear);
     checkIsGameOver();
     if (AwardMgr::Ins) AwardMgr::Ins->Add(blockNum, clear, !isOver_);
     info_->AddDragCubs(false, 1);
     checkAdvertEliminate(clear);
+    SaveGame();
 }
 
 // A press whose release was lost is no drop: the piece goes back to its
@@ -384,13 +432,17 @@ void VantorAct::OnGameOver() {
     // One end per game over: a second report while it waits changes nothing.
     if (isOver_) return;
     isOver_ = true;
+    gameEnded_ = true;
     info_->PlayAnimGameOver(kDarken);
     if (reviveTime <= 0) {
         ShowDlgLater(kDlgDelay, false, false);
+        SaveGame();
         return;
     }
+    CountGame();
     Invoke("PlayTranExit", kDarken, [this] { PlayTranExit(); });
     ShowDlgLater(kDlgDelay, true, true);
+    SaveGame();
 }
 
 // A sequence tagged with the board layer; with `endsOver` the game stops
@@ -412,18 +464,23 @@ void VantorAct::ShowDlgLater(float delay, bool gameOver, bool endsOver) {
 void VantorAct::OnReviveSkip() {
     if (!isOver_ || reviveTime > 0) return;
     ++reviveTime;
+    CountGame();
     PlayTranExit();
     ShowDlgLater(kSkipDlgDelay, true, false);
+    SaveGame();
 }
 
 void VantorAct::OnReviveOk(float duration) {
     if (!isOver_ || reviveTime > 0) return;
     isOver_ = false;
+    gameEnded_ = false;
     ++reviveTime;
+    PlayStats::OnRevive();
     if (table && table->btnRefresh) table->btnRefresh->AddProp(1);
     FadeCovers(duration);
     info_->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT);
     if (QuestMgr::Ins) QuestMgr::Ins->OnRevive();
+    SaveGame();
 }
 
 void VantorAct::FadeCovers(float duration) {

@@ -27,11 +27,15 @@ namespace gg {
 
 class CubeBinder;
 class GamePlayer;
+class SavedGame;
 class HelpLayer;
 class PuzzleTable;
 class ResVantor;
 
 class VantorAct : public Activity {
+    // Captures and restores the fields of a kept game.
+    friend class GameResume;
+
   public:
     static inline VantorAct* Ins = nullptr;
 
@@ -82,6 +86,8 @@ class VantorAct : public Activity {
     bool IsInHelp() const;
 
     // --- games -----------------------------------------------------------------
+    // Outside the tutorial: the kept game, or a new one when there is none
+    // that can be resumed.
     void OnGameStart();
     // The tutorial's last step ended: the first game keeps its score.
     void OnHelpEnd();
@@ -89,6 +95,10 @@ class VantorAct : public Activity {
     void OnResetPlay();
     void PlayTranEnter();
     void PlayTranExit();
+    // Keeps the game as it stands now (never the tutorial); run after every
+    // change of board, tray, score or the game's end.
+    void SaveGame();
+    SavedGame CaptureGame() const;
 
     // --- the turn (forwarded by a piece only while it can be placed) ---------
     virtual void OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder* piece);
@@ -111,11 +121,13 @@ class VantorAct : public Activity {
 
     void OnBackPressed(bool sound) override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void FixedUpdate() override;
 
   protected:
     void OnCreate() override;
+    void OnAppPause() override;
 
     bool isOver_ = false;
 
@@ -126,6 +138,11 @@ class VantorAct : public Activity {
     void OnBannerShow(const std::string& scene, int with, int height);
     void HelpDrop(CubeBinder& piece, int blockNum);
     void CancelDrag(CubeBinder& piece);
+    // The game counts in the statistics when it ends, or when a new one
+    // replaces it after a drop.
+    void CountGame();
+    bool Counted() const { return gameEnded_ && reviveTime > 0; }
+    void FlushPlayTime();
     void ShowDlgLater(float delay, bool gameOver, bool endsOver);
     void FadeCovers(float duration);
     void PlayClearSound(int count);
@@ -144,6 +161,15 @@ class VantorAct : public Activity {
     float touchDeltaY = 260;
     // Only the splash close that the OPPO start waits for restores time.
     bool waitingSplash_ = false;
+    // The game has ended: the revive offer, or its result from there on
+    // (isOver_ turns false again while the last dialog shows).
+    bool gameEnded_ = false;
+    // Pieces dropped in this game.
+    int drops_ = 0;
+    // A game is running (not before the first start).
+    bool playing_ = false;
+    // Play time not yet added to the statistics.
+    float unsavedPlaySeconds_ = 0;
 };
 
 }  // namespace gg

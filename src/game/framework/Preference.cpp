@@ -28,8 +28,22 @@ float Preference::GetFloat(const std::string& key, float dv) {
     return Store().GetFloat(key, dv);
 }
 
+void Preference::PutString(const std::string& key, const std::string& v) {
+    Store().SetString(key, v);
+    Store().Save();
+}
+
+std::string Preference::GetString(const std::string& key, const std::string& dv) {
+    return Store().GetString(key, dv);
+}
+
 bool Preference::HasKey(const std::string& key) {
     return Store().HasKey(key);
+}
+
+void Preference::DeleteKey(const std::string& key) {
+    Store().DeleteKey(key);
+    Store().Save();
 }
 
 void Preference::SetSoundVol(float value) {

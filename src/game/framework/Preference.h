@@ -15,7 +15,11 @@ class Preference {
     static int GetInt(const std::string& key, int dv);
     static void PutFloat(const std::string& key, float v);
     static float GetFloat(const std::string& key, float dv);
+    static void PutString(const std::string& key, const std::string& v);
+    static std::string GetString(const std::string& key, const std::string& dv);
     static bool HasKey(const std::string& key);
+    // Removes the key and saves; a missing key is no error.
+    static void DeleteKey(const std::string& key);
 
     static void SetSoundVol(float value);
     static float GetSoundVol(float def);

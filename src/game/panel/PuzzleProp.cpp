@@ -12,6 +12,7 @@
 #include "game/framework/ExtTween.h"
 #include "game/framework/GameApp.h"
 #include "game/framework/SoundMgr.h"
+#include "game/progression/PlayStats.h"
 #include "game/progression/QuestMgr.h"
 #include "game/progression/StoragePuzzle.h"
 #include "platform/core/Log.h"
@@ -113,12 +114,16 @@ void PuzzleProp::ShowMarket(int type) {
 void PuzzleProp::UseProp() {
     Store(_number - 1);
     if (isHammer) {
+        PlayStats::OnHammer();
         if (QuestMgr::Ins) QuestMgr::Ins->OnUseBomb();
     } else {
+        PlayStats::OnRefresh();
         if (game && game->info()) game->info()->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT);
         if (QuestMgr::Ins) QuestMgr::Ins->OnUseRefresh();
     }
     SetNumber();
+    // The smash or the new tray is part of the kept game.
+    if (game) game->SaveGame();
 }
 
 void PuzzleProp::AddProp(int delta) {

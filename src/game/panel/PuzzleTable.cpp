@@ -121,6 +121,13 @@ void PuzzleTable::ResetPlay(bool reset) {
     preBest_ = scoreBest;
 }
 
+void PuzzleTable::ResumePlay(int score, int bestAtStart) {
+    ResetPlay(true);
+    scoreCurr_ = score;
+    preBest_ = bestAtStart;
+    Write(lblScore, scoreCurr_);
+}
+
 // --- score -------------------------------------------------------------------
 
 void PuzzleTable::UpdateScore(int score, bool reset) {

@@ -66,6 +66,9 @@ class PuzzleTable : public pf::Component {
     void ShowSound();
     // Every game start; `reset` false keeps the tutorial's points.
     void ResetPlay(bool reset);
+    // A kept game coming back: its score, and the best score as it stood
+    // when that game started, so that its record is still told.
+    void ResumePlay(int score, int bestAtStart);
     // Adds the points of a move (counting lblScore up over 0.4 s); with
     // `reset`, sets the score to `score` and writes both labels at once.
     void UpdateScore(int score, bool reset);

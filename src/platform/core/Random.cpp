@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <sstream>
+
 namespace pf {
 
 std::mt19937_64& Random::Engine() {
@@ -26,6 +28,30 @@ int Random::RangeInt(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     std::uniform_int_distribution<int> dist(min, maxExclusive - 1);
     return dist(Engine());
+}
+
+std::string Random::State() {
+    std::ostringstream out;
+    out << Engine();
+    return out.str();
+}
+
+std::optional<std::mt19937_64> Random::ParseState(std::string_view state) {
+    std::istringstream in{std::string(state)};
+    std::mt19937_64 parsed;
+    in >> parsed;
+    if (in.fail()) return std::nullopt;
+    // Anything after the state means the text was something else.
+    in >> std::ws;
+    if (!in.eof()) return std::nullopt;
+    return parsed;
+}
+
+bool Random::SetState(std::string_view state) {
+    std::optional<std::mt19937_64> parsed = ParseState(state);
+    if (!parsed) return false;
+    Engine() = *parsed;
+    return true;
 }
 
 }  // namespace pf

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace pf {
 
@@ -17,6 +20,15 @@ class Random {
     // Uniform integer in [min, maxExclusive).
     static int RangeInt(int min, int maxExclusive);
     static std::mt19937_64& Engine();
+
+    // The generator's whole state as text, so that a saved game goes on
+    // with the same draws after a restart.
+    static std::string State();
+    // Restores a State() text; false (the generator untouched) when the
+    // text is not one.
+    static bool SetState(std::string_view state);
+    // The generator a State() text describes, or none.
+    static std::optional<std::mt19937_64> ParseState(std::string_view state);
 };
 
 }  // namespace pf
