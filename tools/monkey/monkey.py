@@ -127,6 +127,7 @@ class Monkey:
         self.reward_seqs = []
         self.tutorial_cells = {}
         self.button_points = {}
+        self.last_step = 0
         self.state = None
 
     # --- running -----------------------------------------------------------
@@ -246,6 +247,7 @@ class Monkey:
         seconds = self.rng.choice(STEPS)
         if self.rng.random() < 0.02:
             seconds = self.rng.choice(LONG_STEPS)
+        self.last_step = seconds
         self.send({"op": "step", "seconds": seconds})
 
     def ev_restart(self):
@@ -380,6 +382,12 @@ class Monkey:
         if state["score"] < self.last_score and state["score"] != 0:
             raise Violation(f"the score fell from {self.last_score} to {state['score']}")
         self.last_score = state["score"]
+        if kind == "step" and self.last_step >= 1 and not self.pressed:
+            for piece in state["tray"]:
+                x, y = piece["screen"]
+                if not (0 <= x < WIDTH and 0 <= y < HEIGHT):
+                    raise Violation(f"tray piece in slot {piece['slot']} rests off the screen "
+                                    f"at {piece['screen']}")
         self.check_dialogs(state["dialogs"])
         if before is not None and kind == "back" and state["coins"] > before["coins"]:
             if not PRIZE_DIALOGS & set(before["dialogs"]):
@@ -407,6 +415,9 @@ class Monkey:
     def within(path, top, dialogs):
         parts = path.split("/")
         if top in parts:
+            return True
+        # The dialog layer itself shields what lies beneath a showing dialog.
+        if parts[-1] == "DlgMgr":
             return True
         # Toasts and the input lock lie above every dialog.
         return any(p in ("ToastMgr", "UIToast", "UITapMask") for p in parts)
