@@ -1,5 +1,7 @@
 #include "game/dialogs/MarketDlg.h"
 
+#include "game/framework/PreferenceBatch.h"
+
 #include "game/bridge/HostPlat.h"
 #include "game/dialogs/DlgGame.h"
 #include "game/panel/PuzzleTable.h"
@@ -44,8 +46,11 @@ void MarketDlg::OnBtnCoin() {
         pf::Log::Error("MarketDlg: no CoinMgr in the scene; nothing bought");
         return;
     }
-    CoinMgr::Ins->Add(-PRICE);
-    Grant();
+    {
+        PreferenceBatch batch;
+        CoinMgr::Ins->Add(-PRICE);
+        Grant();
+    }
     Dismiss();
 }
 
@@ -58,6 +63,7 @@ void MarketDlg::OnRewardOk() {
     if (!IsShowing()) return;
     video_.Close();
     Dismiss();
+    PreferenceBatch batch;
     Grant();
     if (QuestMgr* quests = DlgGame::Quests("MarketDlg")) quests->OnWatchVideo();
 }

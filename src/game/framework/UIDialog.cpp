@@ -23,6 +23,12 @@ void UIDialog::OnCreate(Activity* context) {
 }
 
 void UIDialog::Show() {
+    // Shown again while its exit clip plays: the entry clip starts over, so the
+    // exit's end never hides a dialog that is showing.
+    bool exiting = !isShowing_ && GetNode()->ActiveSelf();
+    if (exiting && animator != nullptr && !animator->entryClip.empty()) {
+        animator->Play(animator->entryClip);
+    }
     isShowing_ = true;
     GetNode()->SetActive(true);
     GetNode()->SetAsLastSibling();

@@ -112,7 +112,8 @@ void PuzzleProp::ShowMarket(int type) {
 }
 
 void PuzzleProp::UseProp() {
-    Store(_number - 1);
+    // The stored count, which may hold props still flying in.
+    Store(Stored() - 1);
     if (isHammer) {
         PlayStats::OnHammer();
         if (QuestMgr::Ins) QuestMgr::Ins->OnUseBomb();
@@ -127,13 +128,16 @@ void PuzzleProp::UseProp() {
 }
 
 void PuzzleProp::AddProp(int delta) {
-    if (isHammer) {
-        Play(&ResVantor::acOver1);
-        Store(_number + delta);
-    } else {
-        Store(_number + delta);
-        Play(&ResVantor::acOver2);
-    }
+    Deposit(delta);
+    ShowArrival();
+}
+
+void PuzzleProp::Deposit(int delta) {
+    Store(Stored() + delta);
+}
+
+void PuzzleProp::ShowArrival() {
+    Play(isHammer ? &ResVantor::acOver1 : &ResVantor::acOver2);
     SetNumber();
 }
 

@@ -47,6 +47,10 @@ class PuzzleProp : public pf::Component {
     void UseProp();
     // Adds `delta` (won or bought) with the prop's sound.
     void AddProp(int delta);
+    // Stores count + delta at once; the button shows it at ShowArrival.
+    void Deposit(int delta);
+    // The prop's sound, and the button shows the stored count.
+    void ShowArrival();
 
     int number() const { return _number; }
     pf::Vec2 originalPos;

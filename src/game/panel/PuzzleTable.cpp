@@ -227,18 +227,35 @@ void PuzzleTable::ShakeEffect(float duration) {
     });
 }
 
+// The won props are stored before the flight: a kill during it loses nothing.
 void PuzzleTable::AnimPropAdd(int type, int num) {
-    if (type != PROP_HAMMER && type != PROP_REFRESH) return;
-    bool hammer = type == PROP_HAMMER;
-    PuzzleProp* button = hammer ? btnHammer : btnRefresh;
-    pf::Node* icon = hammer ? icoMoveHammer : icoMoveRefresh;
+    PuzzleProp* button = PropButton(type);
+    if (button == nullptr) return;
+    button->Deposit(num);
+    FlyProp(type);
+}
+
+void PuzzleTable::DepositProp(int type, int num) {
+    if (PuzzleProp* button = PropButton(type)) button->Deposit(num);
+}
+
+PuzzleProp* PuzzleTable::PropButton(int type) const {
+    if (type != PROP_HAMMER && type != PROP_REFRESH) return nullptr;
+    PuzzleProp* button = type == PROP_HAMMER ? btnHammer : btnRefresh;
     if (button == nullptr) {
         pf::Log::Error("PuzzleTable: no power-up button for prop type " + std::to_string(type));
-        return;
     }
+    return button;
+}
+
+void PuzzleTable::FlyProp(int type) {
+    PuzzleProp* button = PropButton(type);
+    if (button == nullptr) return;
+    bool hammer = type == PROP_HAMMER;
+    pf::Node* icon = hammer ? icoMoveHammer : icoMoveRefresh;
     if (icon == nullptr) {
         pf::Log::Error("PuzzleTable: no flying icon for prop type " + std::to_string(type));
-        button->AddProp(num);
+        button->ShowArrival();
         return;
     }
     icon->SetWorldPosition(hammer ? _icoMoveHammerPos : _icoMoveRefreshPos);
@@ -246,7 +263,7 @@ void PuzzleTable::AnimPropAdd(int type, int num) {
     pf::Vec3 to = button->GetNode()->WorldPosition();
     pf::Weak<pf::Node> flown(icon);
     pf::Weak<PuzzleProp> target(button);
-    Actions::moveTo(icon, to.x, to.y, kFlySeconds, false).OnComplete([flown, target, num] {
+    Actions::moveTo(icon, to.x, to.y, kFlySeconds, false).OnComplete([flown, target] {
         if (flown) flown->SetActive(false);
         if (ResVantor::Ins) SoundMgr::SoundPlay(ResVantor::Ins->acShake, 1, 1);
         if (!target) return;
@@ -254,8 +271,8 @@ void PuzzleTable::AnimPropAdd(int type, int num) {
         pf::Node* parent = target->GetNode()->Parent();
         float toWorld = parent != nullptr ? parent->LossyScale().x : 1;
         Actions::ShakePosition(target.Get(), kPropShake, kPropShakeStrength * toWorld)
-            .OnComplete([target, num] {
-                if (target) target->AddProp(num);
+            .OnComplete([target] {
+                if (target) target->ShowArrival();
             });
     });
 }

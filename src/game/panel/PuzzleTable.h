@@ -79,6 +79,10 @@ class PuzzleTable : public pf::Component {
     void ShakeEffect(float duration);
     // Flies the prop's icon into its button, which then adds `num`.
     void AnimPropAdd(int type, int num);
+    // Stores `num` more of the prop at once, without showing it.
+    void DepositProp(int type, int num);
+    // The icon's flight into its button, which then shows its stored count.
+    void FlyProp(int type);
 
     // --- button handlers -----------------------------------------------------
     void OnBtnSound();
@@ -88,6 +92,8 @@ class PuzzleTable : public pf::Component {
     void OnBtnQuest();
 
   private:
+    // The button of a prop type; none for other types (and, logged, when unset).
+    PuzzleProp* PropButton(int type) const;
     void SetScore(int score, bool reset);
     void ShowBonus(int bonus, pf::Vec3 at);
     void ShowPraise(int count, pf::Vec3 at);

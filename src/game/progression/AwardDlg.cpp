@@ -3,6 +3,7 @@
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/ResDialog.h"
+#include "game/framework/PreferenceBatch.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/CoinMgr.h"
@@ -12,24 +13,56 @@
 
 namespace gg {
 
-AwardDlg* AwardDlg::ShowPrize(int from, int type, int count) {
+AwardDlg::Prize AwardDlg::PrizeOf(int from, int type, int count) {
+    if (from != FROM_WHEEL) return {from, type, count};
+    size_t sector = count >= 0 && count < int(WheelAwardType.size()) ? size_t(count) : 0;
+    return {from, WheelAwardType[sector], WheelAwardNum[sector]};
+}
+
+AwardDlg::Prize AwardDlg::Grant(int from, int type, int count) {
+    Prize prize = PrizeOf(from, type, count);
+    pf::Log::Info(std::to_string(from) + " - " + std::to_string(count));
+    Pay(prize.type, prize.count);
+    return prize;
+}
+
+AwardDlg* AwardDlg::Present(const Prize& prize) {
     // The registry logs a missing template itself.
     AwardDlg* dlg = ResDialog::GetDlg<AwardDlg>();
     if (dlg == nullptr) return nullptr;
-    dlg->SetData(from, type, count)->Show();
+    dlg->waiting_.push_back(prize);
+    // Shown or still playing its exit clip: the prize waits for the dialog to go.
+    if (!dlg->GetNode()->ActiveSelf()) dlg->ShowNext();
     return dlg;
+}
+
+AwardDlg* AwardDlg::ShowPrize(int from, int type, int count) {
+    return Present(Grant(from, type, count));
+}
+
+void AwardDlg::ShowNext() {
+    if (waiting_.empty()) return;
+    Prize next = waiting_.front();
+    waiting_.pop_front();
+    _from = next.from;
+    _type = next.type;
+    _count = next.count;
+    granted_ = true;
+    video_.Close();
+    Show();
 }
 
 AwardDlg* AwardDlg::SetData(int from, int type, int count) {
     _from = from;
+    granted_ = false;
     video_.Close();
     if (from == FROM_AWARD || from == FROM_QUEST) {
         _type = type;
         _count = count;
     } else if (from == FROM_WHEEL) {
-        size_t sector = count >= 0 && count < int(WheelAwardType.size()) ? size_t(count) : 0;
-        _type = WheelAwardType[sector];
-        _count = WheelAwardNum[sector];
+        Prize prize = PrizeOf(from, type, count);
+        _type = prize.type;
+        _count = prize.count;
     }
     pf::Log::Info(std::to_string(from) + " - " + std::to_string(count));
     return this;
@@ -52,24 +85,44 @@ void AwardDlg::OnBtnAward(int mul) {
     if (!IsShowing()) return;
     video_.Close();
     Dismiss();
-    Pay(mul * _count);
+    // A granted prize is stored already; a video adds the rest of its double.
+    int owed = (granted_ ? mul - 1 : mul) * _count;
+    granted_ = true;
+    if (owed != 0) Pay(_type, owed);
+    ShowGain();
 }
 
-void AwardDlg::Pay(int amount) const {
-    if (_type == TYPE_COIN) {
+// Stores the prize; what the player sees follows in ShowGain.
+void AwardDlg::Pay(int type, int amount) {
+    if (type == TYPE_COIN) {
         if (CoinMgr::Ins == nullptr) {
             pf::Log::Error("AwardDlg: no CoinMgr in the scene; coins not paid");
             return;
         }
-        CoinMgr::Ins->Add(amount);
-        if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver2);
+        CoinMgr::Ins->Deposit(amount);
         return;
     }
     if (VantorAct::Ins == nullptr || VantorAct::Ins->table == nullptr) {
         pf::Log::Error("AwardDlg: no score panel (VantorAct.table); power-ups not paid");
         return;
     }
-    VantorAct::Ins->table->AnimPropAdd(_type, amount);
+    VantorAct::Ins->table->DepositProp(type, amount);
+}
+
+void AwardDlg::ShowGain() const {
+    if (_type == TYPE_COIN) {
+        if (CoinMgr::Ins != nullptr) CoinMgr::Ins->ShowBalance();
+        if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver2);
+        return;
+    }
+    if (VantorAct::Ins != nullptr && VantorAct::Ins->table != nullptr) {
+        VantorAct::Ins->table->FlyProp(_type);
+    }
+}
+
+void AwardDlg::OnAnimExit(int complete) {
+    UIDialog::OnAnimExit(complete);
+    if (complete == 1 && !GetNode()->ActiveSelf()) ShowNext();
 }
 
 void AwardDlg::OnBtnVideo() {
@@ -79,6 +132,8 @@ void AwardDlg::OnBtnVideo() {
 
 void AwardDlg::OnVideoOk() {
     if (!IsShowing()) return;
+    // The doubled prize and the video's quest are stored together.
+    PreferenceBatch batch;
     OnBtnAward(2);
     if (QuestMgr::Ins == nullptr) {
         pf::Log::Error("AwardDlg: no QuestMgr in the scene; the video quest is not counted");

@@ -1,14 +1,20 @@
 // The award dialog: one prize (coins, hammers or refreshes) from the award
-// bar, a quest or the lucky wheel, paid once by the collect button or the
-// back key, or twice after a rewarded video. Reused by all three sources;
-// the prize stays until the next SetData.
+// bar, a quest or the lucky wheel, paid once, or twice after a rewarded
+// video. Reused by all three sources.
 //
-// A prize is paid at most once per showing: the handlers do nothing while
-// the dialog is not showing (also during its exit clip), and a video result
-// pays only if it answers this showing's own request.
+// A prize from the game is granted (stored) the moment it is earned, in the
+// caller's write with what it cost; the dialog then only shows it, and its
+// collect button or back key lets the coins count up or the icon fly. Prizes
+// that come while one is shown wait in turn, each shown once. A prize set
+// with SetData alone is paid when collected.
+//
+// The handlers do nothing while the dialog is not showing (also during its
+// exit clip), and a video result pays only if it answers this showing's own
+// request.
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -45,11 +51,24 @@ class AwardDlg : public UIDialog {
     std::vector<pf::SpriteRef> icons;
     pf::Weak<UIAtlas> lblCoin;
 
-    // The registry's cached dialog with this prize, shown; none (after an
-    // error line) when the registry has no award dialog.
+    struct Prize {
+        int from = 0;
+        int type = 0;
+        int count = 0;
+    };
+
+    // The prize a source's request means: `from` 2 takes `count` as a wheel
+    // sector (outside 0 to 7 means 0).
+    static Prize PrizeOf(int from, int type, int count);
+    // Stores the prize now; callers wrap it in a PreferenceBatch with its cost.
+    static Prize Grant(int from, int type, int count);
+    // Shows a granted prize now, or after the ones before it. Returns the
+    // registry's dialog; none (after an error line) without one.
+    static AwardDlg* Present(const Prize& prize);
+    // Grant and Present.
     static AwardDlg* ShowPrize(int from, int type, int count);
 
-    // `from` 2 takes `count` as a wheel sector (outside 0 to 7 means 0).
+    // Shows this prize at the next Show, to be paid when collected.
     AwardDlg* SetData(int from, int type, int count);
     void OnShown() override;
     // Dismisses, then pays mul times the prize.
@@ -58,6 +77,8 @@ class AwardDlg : public UIDialog {
     void OnBtnVideo();
     // The back key collects the single prize.
     bool OnBackPressed() override;
+    // Hidden at the end of the exit clip; the next waiting prize follows.
+    void OnAnimExit(int complete) override;
     void OnAdNativeShow(const std::string& scene, int width, int height);
 
     void OnEnable() override;
@@ -67,13 +88,21 @@ class AwardDlg : public UIDialog {
     int Type() const { return _type; }
     int Count() const { return _count; }
 
+    // Granted prizes waiting for their turn.
+    size_t Waiting() const { return waiting_.size(); }
+
   private:
-    void Pay(int amount) const;
+    static void Pay(int type, int amount);
+    void ShowGain() const;
+    void ShowNext();
     void OnVideoOk();
 
     int _from = 0;
     int _type = 0;
     int _count = 0;
+    // The prize shown was stored when it was granted.
+    bool granted_ = false;
+    std::deque<Prize> waiting_;
     Veltra::RewardedVideo video_;
 };
 

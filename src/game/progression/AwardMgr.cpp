@@ -9,6 +9,7 @@
 #include "game/core/ResVantor.h"
 #include "game/framework/ExtTween.h"
 #include "game/framework/GameApp.h"
+#include "game/framework/PreferenceBatch.h"
 #include "game/framework/SoundMgr.h"
 #include "game/progression/AwardDlg.h"
 #include "game/progression/StoragePuzzle.h"
@@ -119,20 +120,26 @@ void AwardMgr::SetProgress(int value) {
     StoragePuzzle::ProgressSet(progress);
 }
 
+// The bar empties and the coins are stored at once, in one write with the
+// day's payout count; the bar shows full and the dialog comes a moment later.
+// A drop in between starts from an empty bar and cannot pay this fill again.
 void AwardMgr::PayOut() {
-    int reward = AwardOf(totalTime);
+    AwardDlg::Prize prize;
+    {
+        PreferenceBatch batch;
+        prize = AwardDlg::Grant(AwardDlg::FROM_AWARD, AwardDlg::TYPE_COIN, AwardOf(totalTime));
+        totalTime += 1;
+        Preference::PutInt(StoragePuzzle::KEY_PROGRESS_TOTAL, totalTime);
+        SetProgress(0);
+    }
     pf::Weak<AwardMgr> self(this);
-    PostToRoot(this, kShowPrizeDelay, [reward] {
+    PostToRoot(this, kShowPrizeDelay, [prize] {
         if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver1);
-        AwardDlg::ShowPrize(AwardDlg::FROM_AWARD, AwardDlg::TYPE_COIN, reward);
+        AwardDlg::Present(prize);
     });
     PostToRoot(this, kEmptyDelay, [self] {
-        if (!self) return;
-        self->SetProgress(0);
-        self->Refresh();
+        if (self) self->Refresh();
     });
-    totalTime += 1;
-    Preference::PutInt(StoragePuzzle::KEY_PROGRESS_TOTAL, totalTime);
 }
 
 }  // namespace gg

@@ -17,13 +17,23 @@ void CoinMgr::OnDestroy() {
 }
 
 void CoinMgr::Refresh() {
-    if (label) label->SetText(std::to_string(StoragePuzzle::CoinGet()));
+    shown_ = StoragePuzzle::CoinGet();
+    if (label) label->SetText(std::to_string(shown_));
 }
 
 void CoinMgr::Add(int delta) {
-    int old = StoragePuzzle::CoinGet();
-    int now = StoragePuzzle::CoinAdd(delta);
-    if (label) ExtUI::AnimScore(label.Get(), old, now, kCountSeconds);
+    Deposit(delta);
+    ShowBalance();
+}
+
+void CoinMgr::Deposit(int delta) {
+    StoragePuzzle::CoinAdd(delta);
+}
+
+void CoinMgr::ShowBalance() {
+    int now = StoragePuzzle::CoinGet();
+    if (label) ExtUI::AnimScore(label.Get(), shown_, now, kCountSeconds);
+    shown_ = now;
 }
 
 }  // namespace gg

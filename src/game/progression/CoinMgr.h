@@ -24,8 +24,16 @@ class CoinMgr : public pf::Component {
     // Stores balance + delta at once and counts the label there over 0.5 s of
     // unscaled time. No clamping: spenders check the balance first.
     void Add(int delta);
+    // Stores balance + delta at once; the label keeps what it shows until
+    // ShowBalance (a prize is stored when won and shown when collected).
+    void Deposit(int delta);
+    // Counts the label from what it shows to the stored balance.
+    void ShowBalance();
 
     static constexpr float kCountSeconds = 0.5f;
+
+  private:
+    int shown_ = 0;
 };
 
 }  // namespace gg

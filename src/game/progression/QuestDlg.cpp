@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/framework/PreferenceBatch.h"
 #include "game/framework/ResVeltra.h"
 #include "game/framework/ToggleImage.h"
 #include "game/framework/UIButton.h"
@@ -95,9 +96,14 @@ void QuestDlg::OnItemClick(int index) {
     }
     // A claimed row's button is disabled; a stray click must not pay twice.
     if (StoragePuzzle::QuestStateGet(id) == 1) return;
-    StoragePuzzle::QuestStateSet(id, 1);
+    AwardDlg::Prize prize;
+    {
+        PreferenceBatch batch;
+        StoragePuzzle::QuestStateSet(id, 1);
+        prize = AwardDlg::Grant(AwardDlg::FROM_QUEST, AwardDlg::TYPE_COIN, QUEST_COINS);
+    }
     SetProgress(index, id);
-    AwardDlg::ShowPrize(AwardDlg::FROM_QUEST, AwardDlg::TYPE_COIN, QUEST_COINS);
+    AwardDlg::Present(prize);
 }
 
 void QuestDlg::Dismiss() {

@@ -7,6 +7,7 @@
 #include "game/framework/CommUtil.h"
 #include "game/framework/ExtColor.h"
 #include "game/framework/ExtTween.h"
+#include "game/framework/PreferenceBatch.h"
 #include "game/progression/AwardDlg.h"
 #include "game/progression/ExtNativeAd.h"
 #include "game/progression/QuestMgr.h"
@@ -97,8 +98,12 @@ void WheelDlg::OnBtnPlay() {
     isInPlay = true;
     int index = GetIndex();
     pf::Log::Info("wheel sector " + std::to_string(index));
+    {
+        PreferenceBatch batch;
+        StoragePuzzle::WheelSet(StoragePuzzle::WheelGet() - 1);
+        prize_ = AwardDlg::Grant(AwardDlg::FROM_WHEEL, -1, index);
+    }
     Spin(index);
-    StoragePuzzle::WheelSet(StoragePuzzle::WheelGet() - 1);
     Refresh();
 }
 
@@ -126,8 +131,9 @@ void WheelDlg::Spin(int index) {
     });
 }
 
-void WheelDlg::OnReward(int index) {
-    AwardDlg::ShowPrize(AwardDlg::FROM_WHEEL, -1, index);
+// The prize was stored when the spin began; the dialog shows it now.
+void WheelDlg::OnReward(int /*index*/) {
+    AwardDlg::Present(prize_);
 }
 
 void WheelDlg::Dismiss() {

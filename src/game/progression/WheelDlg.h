@@ -13,6 +13,7 @@
 
 #include "game/framework/UIAtlas.h"
 #include "game/framework/UIDialog.h"
+#include "game/progression/AwardDlg.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Weak.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,7 @@ class WheelDlg : public UIDialog {
     void Spin(int index);
 
     bool isInPlay = false;
+    AwardDlg::Prize prize_;
 };
 
 }  // namespace gg

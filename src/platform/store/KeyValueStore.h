@@ -29,6 +29,13 @@ class KeyValueStore {
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
+    // The writes between BeginBatch and its EndBatch reach the disk together
+    // or not at all: what the player earns is kept with what it cost. Batches
+    // nest; the outermost EndBatch commits. Reads see the writes at once.
+    // Stores that keep nothing on disk need not do anything.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+
     // Makes every change so far permanent. Stores that persist each put on return make this
     // cheap, so callers may save after every write.
     virtual void Save() = 0;

@@ -336,6 +336,24 @@ void SqliteStore::Run(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
 }
 
+void SqliteStore::BeginBatch() {
+    if (batchDepth_++ > 0 || !IsPersistent()) return;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        FailWrites(sqlite3_errmsg(db_));
+        return;
+    }
+    inTransaction_ = true;
+}
+
+void SqliteStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !inTransaction_) return;
+    inTransaction_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    std::string reason = sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    FailWrites(reason.c_str());
+}
+
 void SqliteStore::FailWrites(const char* reason) {
     writeFailed_ = true;
     Log::Error("store: writing " + Quote(path_) + " failed (" + reason +

@@ -52,6 +52,9 @@ class SqliteStore : public KeyValueStore {
 
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // One transaction: one commit (one fsync) for all the writes inside.
+    void BeginBatch() override;
+    void EndBatch() override;
     void Save() override {}
 
     // False once changes stay in memory only.
@@ -88,6 +91,8 @@ class SqliteStore : public KeyValueStore {
     sqlite3_stmt* deleteStatement_ = nullptr;
     sqlite3_stmt* deleteAllStatement_ = nullptr;
     bool writeFailed_ = false;
+    int batchDepth_ = 0;
+    bool inTransaction_ = false;
 };
 
 }  // namespace pf

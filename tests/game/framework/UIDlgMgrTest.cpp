@@ -99,7 +99,9 @@ TEST_F(UIDlgMgrTest, OnAnimExitOnlyActsOnOne) {
     EXPECT_EQ(dismissed, 1);
 }
 
-TEST_F(UIDlgMgrTest, ShowDuringTheExitClipStillEndsHidden) {
+// Shown again during its exit clip, a dialog comes back: it never ends hidden
+// while listed as showing.
+TEST_F(UIDlgMgrTest, ShowDuringTheExitClipBringsTheDialogBack) {
     UpperDlg* dlg = registry->ShowDlg<UpperDlg>();
     RunSeconds(0.3f);
     dlg->Dismiss();
@@ -108,6 +110,10 @@ TEST_F(UIDlgMgrTest, ShowDuringTheExitClipStillEndsHidden) {
     dlg->Show();
     EXPECT_TRUE(dlg->IsShowing());
     EXPECT_EQ(layer->GetChild(layer->ChildCount() - 1), dlg->GetNode());
+    FinishExit();
+    EXPECT_TRUE(dlg->GetNode()->ActiveSelf());
+    EXPECT_TRUE(dlg->IsShowing());
+    dlg->Dismiss();
     FinishExit();
     EXPECT_FALSE(dlg->GetNode()->ActiveSelf());
 }

@@ -132,7 +132,9 @@ TEST_F(PuzzleTableTest, TheShakeReturnsTheBoardToItsRest) {
     EXPECT_EQ(frame->LocalPosition(), rest);
 }
 
-TEST_F(PuzzleTableTest, AWonPropFliesIntoItsButtonAndIsAddedAtTheEnd) {
+// Stored at once, so a kill during the flight loses nothing; the button
+// shows the new count when the icon has landed.
+TEST_F(PuzzleTableTest, AWonPropIsStoredAtOnceAndShownWhenItsIconLands) {
     Boot();
     int hammers = StoragePuzzle::GetHammer();
     int refreshes = StoragePuzzle::GetRefresh();
@@ -141,7 +143,8 @@ TEST_F(PuzzleTableTest, AWonPropFliesIntoItsButtonAndIsAddedAtTheEnd) {
     EXPECT_TRUE(table->icoMoveHammer->ActiveSelf());
     EXPECT_FALSE(table->icoMoveRefresh->ActiveSelf());
     Step(0.7);
-    EXPECT_EQ(StoragePuzzle::GetHammer(), hammers);
+    EXPECT_EQ(StoragePuzzle::GetHammer(), hammers + 2);
+    EXPECT_EQ(table->btnHammer->number(), hammers);
     Step(0.2);
     EXPECT_FALSE(table->icoMoveHammer->ActiveSelf());
     EXPECT_EQ(Played("shake"), 1);

@@ -37,6 +37,9 @@ TEST_F(AwardDlgTest, PrizeBySourceWithTheWheelTableAndItsFallback) {
         EXPECT_EQ(dlg->lblCoin->label->GetText(), "x" + std::to_string(c.expectCount));
         EXPECT_EQ(dlg->lblCoin->icon->GetSprite()->name, c.icon);
         EXPECT_TRUE(log.Contains(std::to_string(c.from) + " - " + std::to_string(c.count)));
+        // Collected, so that the next prize does not wait behind this one.
+        Tap(dlg->GetNode(), "OnBtnAward");
+        RunSeconds(1.2f);
     }
 }
 
@@ -87,12 +90,12 @@ TEST_F(AwardDlgTest, AVideoResultThatNoShowingWaitsForChangesNothing) {
     Tap(dlg->GetNode(), "OnBtnAward");
     RewardResult(1);
     Settle();
-    EXPECT_EQ(StoragePuzzle::CoinGet(), 10) << "collected once, the late video ignored";
+    EXPECT_EQ(StoragePuzzle::CoinGet(), 10) << "paid once, the late video ignored";
 
     Show(AwardDlg::FROM_AWARD, 0, 40);
     RewardResult(1);
     EXPECT_TRUE(dlg->IsShowing()) << "the new prize did not ask for a video";
-    EXPECT_EQ(StoragePuzzle::CoinGet(), 10);
+    EXPECT_EQ(StoragePuzzle::CoinGet(), 50) << "the new prize, stored when granted, once";
     EXPECT_EQ(VideoQuest(), 0);
 }
 

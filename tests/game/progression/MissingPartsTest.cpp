@@ -19,7 +19,7 @@ TEST_F(MissingTemplateTest, APrizeWithoutTheAwardTemplateIsOneLogLineAndTheBarSt
     RunSeconds(0.7f);
     EXPECT_TRUE(log.Contains("no template for dialog class 'AwardDlg'"));
     EXPECT_EQ(awardBar->progress, 0);
-    EXPECT_EQ(StoragePuzzle::CoinGet(), 0);
+    EXPECT_EQ(StoragePuzzle::CoinGet(), 10) << "stored when earned, shown or not";
 }
 
 // Two sprites missing from the art.

@@ -73,6 +73,7 @@ TEST_F(ProgressSceneTest, AFinishedQuestIsClaimedOnceForFiveHundredCoins) {
 TEST_F(ProgressSceneTest, AWheelSpinPaysTheSectorThePointerStopsAt) {
     Launch();
     EXPECT_TRUE(IsActive("redTipWheel"));
+    Json before = State();
     Tap("OnBtnWheel");
     ASSERT_EQ(Dialogs(), std::vector<std::string>{"WheelDlg"});
     EXPECT_EQ(TextOf("tipLast"), "剩余抽奖次数: 5次");
@@ -87,7 +88,6 @@ TEST_F(ProgressSceneTest, AWheelSpinPaysTheSectorThePointerStopsAt) {
     AwardDlg* award = ResDialog::GetDlg<AwardDlg>();
     EXPECT_EQ(award->Type(), AwardDlg::WheelAwardType[size_t(sector)]);
     EXPECT_EQ(award->Count(), AwardDlg::WheelAwardNum[size_t(sector)]);
-    Json before = State();
     Tap("OnBtnAward");
     Step(1.5);
     Json after = State();

@@ -77,6 +77,43 @@ TEST(SqliteStoreDurability, APutSurvivesSigkillRightAfterItReturns) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// A batch reaches the disk whole or not at all: a kill before its end keeps
+// none of its writes, a kill right after keeps all of them.
+TEST(SqliteStoreDurability, ABatchIsKeptWholeOrNotAtAll) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "killed after the batch" : "killed inside the batch");
+        StoreTestDir dir;
+        const fs::path data = dir.Path() / "data";
+        {
+            SqliteStore store(data);
+            store.SetInt("coins", 500);
+        }
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            SqliteStore store(data);
+            if (!store.IsPersistent()) _exit(2);
+            store.BeginBatch();
+            store.BeginBatch();  // nested: only the outermost end commits
+            store.SetInt("coins", 0);
+            store.EndBatch();
+            store.SetInt("hammers", 2);
+            if (ended) store.EndBatch();
+            raise(SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+        LogCapture log;
+        SqliteStore store(data);
+        EXPECT_EQ(store.GetInt("coins", -1), ended ? 0 : 500);
+        EXPECT_EQ(store.GetInt("hammers", -1), ended ? 2 : -1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    }
+}
+
 // Writes a store with enough entries to span several pages, closed cleanly.
 void WriteValidStore(const fs::path& data) {
     SqliteStore store(data);
