@@ -58,6 +58,9 @@ constexpr float kAdAfterDrop = 0.2f;
 // moves the content only beyond the threshold.
 constexpr float kBannerBase = 140;
 constexpr float kBannerMin = 30;
+// The top bar and, below it, the tray with its power-ups, measured from the
+// content's bottom edge: a banner never lifts them off the screen or under the bar.
+constexpr float kBannerKeepsRoom = 160 + 425;
 
 constexpr float kTranEnter = 0.35f;
 constexpr float kTranExit = 0.3f;
@@ -529,8 +532,12 @@ void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int hei
         pf::Log::Error("VantorAct: the banner lift needs rect nodes for the activity and content");
         return;
     }
-    float x = float(height) / float(screenHeight) * ExtUI::GetHeight(GetNode()) - kBannerBase;
+    // The host's report is not trusted: a banner is no taller than the screen.
+    float banner = std::clamp(float(height), 0.0f, float(screenHeight));
+    float room = ExtUI::GetHeight(GetNode());
+    float x = banner / float(screenHeight) * room - kBannerBase;
     if (x <= kBannerMin) return;
+    x = std::min(x, room - kBannerKeepsRoom);
     content->Rect()->SetOffsetMin({0, x});
     content->MarkChanged();
 }

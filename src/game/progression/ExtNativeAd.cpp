@@ -1,5 +1,7 @@
 #include "game/progression/ExtNativeAd.h"
 
+#include <algorithm>
+
 #include "game/framework/ExtUI.h"
 #include "platform/Runtime.h"
 #include "platform/scene/Node.h"
@@ -8,8 +10,12 @@ namespace gg {
 
 float ExtNativeAd::LiftY(float dialogHeight, int screenHeight, int adHeight, float contentHeight) {
     if (screenHeight <= 0) return 0;
-    return float(adHeight) / float(screenHeight) * dialogHeight +
-           (dialogHeight - contentHeight) * -0.5f;
+    // The host's report is not trusted: an ad is no taller than the screen,
+    // and the content never rises so far that its ribbon and close button
+    // leave the screen's top.
+    float ad = std::clamp(float(adHeight), 0.0f, float(screenHeight));
+    float y = ad / float(screenHeight) * dialogHeight + (dialogHeight - contentHeight) * -0.5f;
+    return std::min(y, (dialogHeight - contentHeight) * 0.5f - kRoomAboveContent);
 }
 
 void ExtNativeAd::Lift(pf::Node* dialog, int adHeight, float contentHeight) {

@@ -18,6 +18,9 @@ namespace gg {
 class ExtNativeAd {
   public:
     static constexpr const char* kContent = "Content";
+    // Canvas units above a dialog's content height that its ribbon and close
+    // button take; the lift keeps them on the screen.
+    static constexpr float kRoomAboveContent = 60;
 
     // Subscribes dlg->OnAdNativeShow, then asks the host for the ad of `scene`.
     template <typename T>
@@ -39,7 +42,8 @@ class ExtNativeAd {
     }
 
     // y = h / S * H + (H - C) * -0.5: H the dialog's height in canvas units,
-    // S the screen height and h the ad's height in pixels, C the content height.
+    // S the screen height and h the ad's height in pixels, C the content height;
+    // h is kept within the screen and y so that the content stays on it.
     static float LiftY(float dialogHeight, int screenHeight, int adHeight, float contentHeight);
 
     // Puts the dialog's "Content" at (0, y, 0) when y is above 0; else nothing moves.

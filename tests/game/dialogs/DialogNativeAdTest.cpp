@@ -5,6 +5,7 @@
 #include "game/dialogs/MarketDlg.h"
 #include "game/dialogs/VantorPauseDlg.h"
 #include "game/framework/ExtUI.h"
+#include "game/progression/ExtNativeAd.h"
 #include "tests/game/dialogs/DlgFixture.h"
 
 namespace gg::test {
@@ -46,9 +47,13 @@ TEST_F(DialogNativeAdTest, EachDialogLiftsItsPanelAboveItsAdWhileActive) {
         ASSERT_EQ(height, 1280);
         Report(300);  // 300 - (1280 - C) / 2 <= 0: nothing moves
         EXPECT_EQ(panel->LocalPosition(), rest);
-        Report(700);
-        EXPECT_NEAR(panel->LocalPosition().y, 700 - (1280 - c.contentHeight) / 2, 1e-3f);
+        Report(600);
+        EXPECT_NEAR(panel->LocalPosition().y, 600 - (1280 - c.contentHeight) / 2, 1e-3f);
         EXPECT_EQ(panel->LocalPosition().x, 0);
+        // Taller than the room above it: the panel stops with its ribbon on the screen.
+        Report(2000);
+        EXPECT_NEAR(panel->LocalPosition().y,
+                    (1280 - c.contentHeight) / 2 - ExtNativeAd::kRoomAboveContent, 1e-3f);
 
         dlg->Dismiss();
         Step(1);
