@@ -267,7 +267,7 @@ bool PuzzleTable::Blocked() const {
 }
 
 bool PuzzleTable::RestartTooSoon() {
-    float now = pf::Runtime::Current()->clock.UnscaledTime();
+    double now = pf::Runtime::Current()->clock.UnscaledTime();
     if (now - lastRestart_ < kRestartGuard) return true;
     lastRestart_ = now;
     return false;

@@ -13,9 +13,9 @@ int Clock::BeginFrame(float realDelta) {
     deltaTime_ = delta * timeScale_;
     time_ += deltaTime_;
     if (fixedDeltaTime <= 0) return 0;
-    // A small tolerance keeps float drift from dropping a step that is due.
+    // A small tolerance keeps rounding from dropping a step that is due.
     int steps = 0;
-    while (fixedTime_ + fixedDeltaTime <= time_ + 1e-6f) {
+    while (fixedTime_ + fixedDeltaTime <= time_ + 1e-6) {
         fixedTime_ += fixedDeltaTime;
         ++steps;
     }
