@@ -44,9 +44,11 @@ class SharedStore : public pf::KeyValueStore {
     std::shared_ptr<pf::MemoryStore> store_;
 };
 
-pf::HeadlessBackend::Options Screen() {
+pf::HeadlessBackend::Options Screen(int width, int height) {
     pf::HeadlessBackend::Options o;
     o.assetDir = GEMGRID_ASSET_DIR;
+    o.width = width;
+    o.height = height;
     return o;
 }
 
@@ -90,7 +92,7 @@ void SceneFixture::Launch(const LaunchOptions& options) {
         stored_->SetInt(StoragePuzzle::KEY_HELP_INDEX, options.helpIndex);
     rt_->SetStore(std::make_unique<SharedStore>(stored_));
     if (!options.appId.empty()) rt_->screen.SetAppIdentifier(options.appId);
-    backend_ = std::make_unique<pf::HeadlessBackend>(*rt_, Screen());
+    backend_ = std::make_unique<pf::HeadlessBackend>(*rt_, Screen(options.width, options.height));
     LoadSprites(options.missingSprite);
     GameScene::Build(*rt_, rt_->sprites);
     finger_ = std::make_unique<app::PlayerFinger>(app::PlayerFinger::Hand{

@@ -36,6 +36,9 @@ class SceneFixture : public ::testing::Test {
         std::string appId;
         // A sprite left out of the registry, as if the art lacked it.
         std::string missingSprite;
+        // The window in pixels.
+        int width = 720;
+        int height = 1280;
     };
 
     SceneFixture();
