@@ -10,7 +10,7 @@ int Clock::BeginFrame(float realDelta) {
     ++frameCount_;
     unscaledDeltaTime_ = delta;
     unscaledTime_ += delta;
-    deltaTime_ = delta * timeScale_;
+    deltaTime_ = paused_ ? 0 : delta * timeScale_;
     time_ += deltaTime_;
     if (fixedDeltaTime <= 0) return 0;
     // A small tolerance keeps rounding from dropping a step that is due.

@@ -21,6 +21,11 @@ class Clock {
     double FixedTime() const { return fixedTime_; }
     long FrameCount() const { return frameCount_; }
 
+    // While the app is paused game time stands still whatever the time
+    // scale, as a phone stops a paused app's loop; unscaled time goes on.
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
@@ -45,6 +50,7 @@ class Clock {
     long frameCount_ = 0;
     int targetFrameRate_ = -1;
     bool inFixedStep_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace pf
