@@ -65,6 +65,7 @@ void Runtime::HandleInput() {
                 scene.BroadcastFocus(e.flag);
                 break;
             case InputEvent::Type::Pause:
+                clock.SetPaused(e.flag);
                 scene.BroadcastPause(e.flag);
                 break;
         }

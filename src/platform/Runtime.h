@@ -34,7 +34,7 @@ struct InputEvent {
     Vec2 position;  // screen pixels, origin bottom-left
     Key key = Key::Escape;
     // Key: true for the press, false for the release. Focus: gained.
-    // Pause: paused.
+    // Pause: paused (game time then stands still until the resume).
     bool flag = false;
 };
 

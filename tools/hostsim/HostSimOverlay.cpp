@@ -69,6 +69,11 @@ HostSimOverlay* HostSimOverlay::Create(pf::Scene& scene, std::shared_ptr<HostSim
     auto* overlay = node->AddComponent<HostSimOverlay>();
     overlay->sim_ = std::move(simulator);
     overlay->scaler_ = scaler;
+    // The simulator may have been made before the window: its first banner
+    // must already fit the real screen (the game never lowers its content
+    // for a smaller banner reported later).
+    if (pf::Runtime* runtime = pf::Runtime::Current())
+        overlay->sim_->SetScreenSize(runtime->screen.Width(), runtime->screen.Height());
     overlay->Build();
     return overlay;
 }
@@ -109,10 +114,28 @@ void HostSimOverlay::Update() {
     pf::Runtime* runtime = pf::Runtime::Current();
     sim_->SetScreenSize(runtime->screen.Width(), runtime->screen.Height());
     sim_->Tick(runtime->clock.UnscaledDeltaTime());
+    SyncPause(*runtime);
     Sync();
     // Idle loops sleep when nothing is pending; a running timer or an answer
     // on its way to the bridge must keep frames coming.
     if (TimersRunning() || sim_->HasIncoming()) PostNextFrame([] {});
+}
+
+// On a phone a full-screen ad is an activity in front of the game's: the
+// game loses focus and is paused until the ad closes, so nothing of it (a
+// revive countdown, say) runs on behind the ad.
+void HostSimOverlay::SyncPause(pf::Runtime& runtime) {
+    bool covered = sim_->CoversGame();
+    if (covered == pausedGame_) return;
+    pausedGame_ = covered;
+    pf::InputEvent focus;
+    focus.type = pf::InputEvent::Type::Focus;
+    focus.flag = !covered;
+    pf::InputEvent pause;
+    pause.type = pf::InputEvent::Type::Pause;
+    pause.flag = covered;
+    runtime.QueueInput(covered ? focus : pause);
+    runtime.QueueInput(covered ? pause : focus);
 }
 
 bool HostSimOverlay::TimersRunning() const {

@@ -5,8 +5,9 @@
 // A full-screen ad catches every touch, as a real one would.
 //
 // It also drives the simulator: each frame it ticks its timers on unscaled
-// real time and passes on the screen size, and it keeps the frame loop awake
-// while a timer runs or an answer waits for the bridge.
+// real time and passes on the screen size, pauses the game while a
+// full-screen ad covers it, and keeps the frame loop awake while a timer
+// runs or an answer waits for the bridge.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace pf {
 class Image;
+class Runtime;
 class Text;
 class CanvasScaler;
 }  // namespace pf
@@ -54,6 +56,7 @@ class HostSimOverlay : public pf::Component {
     void SyncModal();
     void SyncAd(pf::Image* box, pf::Text* label, const std::optional<SimOverlayState::AdBox>& ad,
                 const std::string& caption);
+    void SyncPause(pf::Runtime& runtime);
     bool TimersRunning() const;
 
     std::shared_ptr<HostSimulator> sim_;
@@ -61,6 +64,7 @@ class HostSimOverlay : public pf::Component {
     Parts parts_;
     int shownRevision_ = -1;
     int shownSeconds_ = -1;
+    bool pausedGame_ = false;
 };
 
 }  // namespace hostsim

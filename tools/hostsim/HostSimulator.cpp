@@ -248,8 +248,26 @@ void HostSimulator::SimulateHomeResume() {
 }
 
 void HostSimulator::SetScreenSize(int width, int height) {
+    if (width == settings_.screenWidth && height == settings_.screenHeight) return;
     settings_.screenWidth = width;
     settings_.screenHeight = height;
+    // An SDK lays its ads out again for a new screen size and reports them anew.
+    if (state_.banner) Relayout(*state_.banner, kBannerHeight, "CbAdBannerShow");
+    if (state_.native) Relayout(*state_.native, kNativeHeight, "CbAdNativeShow");
+}
+
+void HostSimulator::Relayout(SimOverlayState::AdBox& box, int referenceHeight,
+                             const std::string& method) {
+    SimOverlayState::AdBox sized = AdOf(box.scene, referenceHeight);
+    if (sized == box) return;
+    box = sized;
+    Changed();
+    AnswerShow(method, box);
+}
+
+bool HostSimulator::CoversGame() const {
+    Modal m = state_.modal;
+    return m == Modal::Splash || m == Modal::Interstitial || m == Modal::Rewarded;
 }
 
 }  // namespace hostsim

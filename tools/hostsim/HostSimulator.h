@@ -7,7 +7,9 @@
 //   rewarded video a countdown; running out earns the reward, closing early
 //                  does not. With no fill it reports "no fill".
 //   native ad      reports its laid-out size and shows a placeholder until
-//                  hidden. The banner appears when the game is up.
+//                  hidden. The banner appears when the game is up. Both
+//                  follow the screen's width and are laid out and reported
+//                  again when the screen changes size.
 //   splash ad      on an OPPO build (id ending "nearme.gamecenter"), at start.
 //   toast, analytics (JSON lines in <data dir>/analytics.jsonl), leaving the
 //   game (asks first, then calls onQuit).
@@ -59,7 +61,11 @@ class HostSimulator : public pf::HostChannel {
     bool NoFill() const { return settings_.noFill; }
     // The player came back from the home screen.
     void SimulateHomeResume();
+    // Lays the banner and a native ad out again for a new size.
     void SetScreenSize(int width, int height);
+    // A full-screen ad (splash, interstitial, rewarded video) is in front of
+    // the game, which a phone then pauses.
+    bool CoversGame() const;
 
     const SimOverlayState& Overlay() const { return state_; }
     // Bumped on every change of Overlay() other than its timers.
@@ -86,6 +92,7 @@ class HostSimulator : public pf::HostChannel {
     void EndModal(bool earned);
     void ShowToast(const std::string& text, float seconds);
     SimOverlayState::AdBox AdOf(const std::string& scene, int referenceHeight) const;
+    void Relayout(SimOverlayState::AdBox& box, int referenceHeight, const std::string& method);
     void Answer(const std::string& method, const std::string& scene, int isOk);
     void AnswerShow(const std::string& method, const SimOverlayState::AdBox& box);
     void Changed() { ++revision_; }

@@ -37,6 +37,8 @@ constexpr float kPropShake = 0.3f;
 // In canvas units: a nudge of the button, whatever the canvas's scale.
 constexpr float kPropShakeStrength = 6;
 constexpr float kShakeStep = 0.02f;
+// How far the bonus and the praise keep from the screen's edges.
+constexpr float kTipMargin = 8;
 // One lap of the board shake, around the frame's rest position.
 constexpr std::array<pf::Vec2, 10> kShakePath{
     {{5, 7}, {-6, 7}, {-13, 3}, {3, -6}, {-5, 5}, {2, -8}, {-8, -10}, {5, 7}, {3, 10}, {0, 0}}};
@@ -68,6 +70,25 @@ void Prepare(pf::Graphic* graphic, pf::Vec3 at, float alpha) {
     graphic->GetNode()->SetLocalPosition(at);
     graphic->GetNode()->SetLocalScale({0.5f, 0.5f, 0.5f});
     graphic->SetAlpha(alpha);
+}
+
+// The nearest position to `at` (the element's pivot, in the layer's space)
+// that keeps the whole element `margin` inside the layer: a clear at the
+// board's edge must not push its bonus or praise off the screen.
+float Within(float at, float ownMin, float ownMax, float areaMin, float areaMax, float margin) {
+    float lo = areaMin + margin - ownMin;
+    float hi = areaMax - margin - ownMax;
+    return lo > hi ? (lo + hi) / 2 : std::clamp(at, lo, hi);
+}
+
+pf::Vec3 KeepInside(const pf::Graphic& element, const pf::Node& layer, pf::Vec3 at) {
+    const pf::RectTransform* own = element.GetNode()->Rect();
+    const pf::RectTransform* area = layer.Rect();
+    if (own == nullptr || area == nullptr) return at;
+    pf::Rect r = own->LocalRect();
+    pf::Rect bounds = area->LocalRect();
+    return {Within(at.x, r.XMin(), r.XMax(), bounds.XMin(), bounds.XMax(), kTipMargin),
+            Within(at.y, r.YMin(), r.YMax(), bounds.YMin(), bounds.YMax(), kTipMargin), at.z};
 }
 
 }  // namespace
@@ -191,7 +212,7 @@ void PuzzleTable::ShowBonus(int bonus, pf::Vec3 at) {
         return;
     }
     ExtUI::SetText(scoreTipScore, std::to_string(bonus));
-    Prepare(scoreTipScore, {at.x, at.y - 60, 0}, 0.5f);
+    Prepare(scoreTipScore, KeepInside(*scoreTipScore, *scoreTipLayer, {at.x, at.y - 60, 0}), 0.5f);
     PopIn(scoreTipScore, 0.2f);
 }
 
@@ -207,7 +228,7 @@ void PuzzleTable::ShowPraise(int count, pf::Vec3 at) {
         return;
     }
     pf::Image* praise = scoreTipText[size_t(i)];
-    Prepare(praise, {at.x, at.y - 120, 0}, 0);
+    Prepare(praise, KeepInside(*praise, *scoreTipLayer, {at.x, at.y - 120, 0}), 0);
     PopIn(praise, 0.3f);
 }
 
@@ -284,7 +305,7 @@ bool PuzzleTable::Blocked() const {
 }
 
 bool PuzzleTable::RestartTooSoon() {
-    float now = pf::Runtime::Current()->clock.UnscaledTime();
+    double now = pf::Runtime::Current()->clock.UnscaledTime();
     if (now - lastRestart_ < kRestartGuard) return true;
     lastRestart_ = now;
     return false;

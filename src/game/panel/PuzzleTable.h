@@ -112,7 +112,7 @@ class PuzzleTable : public pf::Component {
     // The board frame's rest position; a shake returns here.
     pf::Vec3 centerTablePos;
     // Unscaled time of the last restart.
-    float lastRestart_ = -1000;
+    double lastRestart_ = -1000;
 };
 
 }  // namespace gg

@@ -13,6 +13,7 @@
 #include "game/scene/SceneLayout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/SpriteRegistry.h"
+#include "platform/ui/Text.h"
 
 namespace gg {
 namespace {
@@ -21,6 +22,9 @@ using L = SceneLayout;
 using Handler = void (PuzzleTable::*)();
 
 constexpr float kDotSide = 34;
+// From the award bar's centre.
+constexpr pf::Vec2 kPercentAt{197, 45};
+constexpr pf::Vec2 kPercentSize{110, 30};
 constexpr pf::Vec2 kDotAt{36, 36};
 
 // A round icon button named after its handler, with a caption across its
@@ -115,8 +119,11 @@ void BottomBarBuilder::BuildAwardBar(pf::Node& bar, pf::SpriteRegistry& sprites)
     auto* award = node->AddComponent<AwardMgr>();
     award->bar = fill;
     award->icon = ExtTemplate::AddImage(marker, sprites.Find("award_bar_marker"));
-    pf::Node* label = ExtTemplate::Child(node, "label", {}, {160, 36});
+    // Above the bar's right end, clear of the marker's whole ride and of the
+    // coins in the middle: over the bar the marker would cover it.
+    pf::Node* label = ExtTemplate::Child(node, "label", kPercentAt, kPercentSize);
     award->label = ExtTemplate::AddText(label, "0%", 26);
+    award->label->SetAlignment(pf::Text::Alignment::MiddleRight);
 }
 
 }  // namespace gg

@@ -62,7 +62,10 @@ std::unique_ptr<pf::Node> PropButtonBuilder::Build(pf::SpriteRegistry& sprites, 
     auto* prop = root->AddComponent<PuzzleProp>();
     prop->isHammer = isHammer;
 
-    Picture(*Rect(*root, "badge", {kBadgeSize, kBadgeSize}, kBadgeAt), sprites, "badge_add");
+    // On the corner towards the tray: the refresh button's outer corner lies
+    // past the screen's right edge.
+    pf::Vec2 badgeAt = isHammer ? kBadgeAt : pf::Vec2{-kBadgeAt.x, kBadgeAt.y};
+    Picture(*Rect(*root, "badge", {kBadgeSize, kBadgeSize}, badgeAt), sprites, "badge_add");
     pf::Node* pill = Rect(*root, "count", kCountSize, kCountAt);
     Picture(*pill, sprites, "count_pill", true);
     prop->num = CountLabel(*pill);

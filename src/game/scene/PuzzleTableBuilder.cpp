@@ -91,6 +91,9 @@ pf::Node* PuzzleTableBuilder::BuildScoreTips(pf::Node& root, pf::SpriteRegistry&
     for (int i = 0; i < 3; ++i) {
         std::string index = std::to_string(i);
         pf::Node* node = ExtTemplate::Child(layer, "scoreTipText" + index, {}, kPraiseSize);
+        // Hung from its top edge: placed below the bonus number, it grows
+        // downwards and never covers it.
+        node->Rect()->pivot = {0.5f, 1};
         pf::Image* praise = ExtTemplate::AddImage(node, sprites.Find("praise_" + index));
         praise->SetAlpha(0);
         table.scoreTipText.push_back(praise);

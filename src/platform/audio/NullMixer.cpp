@@ -24,7 +24,7 @@ std::shared_ptr<AudioClip> NullMixer::LoadClip(std::string_view name) {
     return AddClip(std::string(name), header ? header->Seconds() : 0.0f);
 }
 
-float NullMixer::Now() const {
+double NullMixer::Now() const {
     return clock_.UnscaledTime();
 }
 

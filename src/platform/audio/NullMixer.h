@@ -24,7 +24,7 @@ class NullMixer : public AudioMixer {
         float volume = 1;
         bool loop = false;
         bool oneShot = false;
-        float time = 0;  // unscaled clock time at the start
+        double time = 0;  // unscaled clock time at the start
         VoiceId voice = kNoVoice;
     };
 
@@ -52,13 +52,13 @@ class NullMixer : public AudioMixer {
   private:
     struct Voice {
         std::string clip;
-        float start = 0;
+        double start = 0;
         float length = 0;
         float volume = 1;
         bool loop = false;
     };
 
-    float Now() const;
+    double Now() const;
     bool Plays(const Voice& voice) const;
     void DropEnded();
 

@@ -10,12 +10,12 @@ int Clock::BeginFrame(float realDelta) {
     ++frameCount_;
     unscaledDeltaTime_ = delta;
     unscaledTime_ += delta;
-    deltaTime_ = delta * timeScale_;
+    deltaTime_ = paused_ ? 0 : delta * timeScale_;
     time_ += deltaTime_;
     if (fixedDeltaTime <= 0) return 0;
-    // A small tolerance keeps float drift from dropping a step that is due.
+    // A small tolerance keeps rounding from dropping a step that is due.
     int steps = 0;
-    while (fixedTime_ + fixedDeltaTime <= time_ + 1e-6f) {
+    while (fixedTime_ + fixedDeltaTime <= time_ + 1e-6) {
         fixedTime_ += fixedDeltaTime;
         ++steps;
     }

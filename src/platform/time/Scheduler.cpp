@@ -80,7 +80,7 @@ void Scheduler::CancelAll(const Component* owner) {
     CancelWhere([&](const Task& t) { return t.ownerKey == owner; });
 }
 
-float Scheduler::DueAt(const Task& task) const {
+double Scheduler::DueAt(const Task& task) const {
     switch (task.wait.kind) {
         case Wait::Kind::Seconds:
             return task.startScaled + task.wait.seconds;
@@ -118,8 +118,8 @@ void Scheduler::RunDue() {
     tasks_.erase(split, tasks_.end());
     if (due_.empty()) return;
     std::stable_sort(due_.begin(), due_.end(), [this](const Task& a, const Task& b) {
-        float da = DueAt(a);
-        float db = DueAt(b);
+        double da = DueAt(a);
+        double db = DueAt(b);
         return da != db ? da < db : a.order < b.order;
     });
     for (size_t i = 0; i < due_.size(); ++i) {

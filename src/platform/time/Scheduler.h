@@ -50,8 +50,8 @@ class Scheduler {
         std::function<Wait()> routine;
         std::string name;
         Wait wait;
-        float startScaled = 0;
-        float startUnscaled = 0;
+        double startScaled = 0;
+        double startUnscaled = 0;
         long postFrame = 0;
         std::uint64_t order = 0;
         bool stopsWhenInactive = true;
@@ -61,7 +61,7 @@ class Scheduler {
     void Add(Task task);
     void CancelWhere(const std::function<bool(const Task&)>& pred);
     bool IsDue(const Task& task) const;
-    float DueAt(const Task& task) const;
+    double DueAt(const Task& task) const;
     void Step(Task& task);
 
     const Clock& clock_;

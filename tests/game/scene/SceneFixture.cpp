@@ -8,6 +8,8 @@
 #include "game/core/VantorAct.h"
 #include "game/progression/StoragePuzzle.h"
 #include "game/scene/GameScene.h"
+#include "hostsim/HostSimOverlay.h"
+#include "hostsim/HostSimulator.h"
 #include "platform/assets/SpriteManifest.h"
 #include "platform/core/Random.h"
 #include "platform/host/HostChannel.h"
@@ -44,9 +46,11 @@ class SharedStore : public pf::KeyValueStore {
     std::shared_ptr<pf::MemoryStore> store_;
 };
 
-pf::HeadlessBackend::Options Screen() {
+pf::HeadlessBackend::Options Screen(int width, int height) {
     pf::HeadlessBackend::Options o;
     o.assetDir = GEMGRID_ASSET_DIR;
+    o.width = width;
+    o.height = height;
     return o;
 }
 
@@ -76,6 +80,7 @@ void SceneFixture::Shutdown() {
     backend_.reset();
     rt_.reset();
     pf::HostChannel::SetCurrent(nullptr);
+    simulator_.reset();
     ResetGameStatics();
 }
 
@@ -84,15 +89,24 @@ void SceneFixture::Launch(const LaunchOptions& options) {
     options_ = options;
     pf::Random::Seed(kSeed);
     host_ = std::make_shared<pf::RecordingHost>();
-    pf::HostChannel::SetCurrent(host_);
+    simulator_.reset();
+    if (options.simulator) {
+        hostsim::SimSettings settings;
+        settings.appId = options.appId;
+        simulator_ = std::make_shared<hostsim::HostSimulator>(settings);
+        pf::HostChannel::SetCurrent(simulator_);
+    } else {
+        pf::HostChannel::SetCurrent(host_);
+    }
     rt_ = std::make_unique<pf::Runtime>();
     if (!stored_->HasKey(StoragePuzzle::KEY_HELP_INDEX))
         stored_->SetInt(StoragePuzzle::KEY_HELP_INDEX, options.helpIndex);
     rt_->SetStore(std::make_unique<SharedStore>(stored_));
     if (!options.appId.empty()) rt_->screen.SetAppIdentifier(options.appId);
-    backend_ = std::make_unique<pf::HeadlessBackend>(*rt_, Screen());
+    backend_ = std::make_unique<pf::HeadlessBackend>(*rt_, Screen(options.width, options.height));
     LoadSprites(options.missingSprite);
     GameScene::Build(*rt_, rt_->sprites);
+    if (simulator_) hostsim::HostSimOverlay::Create(rt_->scene, simulator_);
     finger_ = std::make_unique<app::PlayerFinger>(app::PlayerFinger::Hand{
         [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerDown), p); },
         [this](pf::Vec2 p) { Input(int(pf::InputEvent::Type::PointerMove), p); },

@@ -23,6 +23,10 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/store/MemoryStore.h"
 
+namespace hostsim {
+class HostSimulator;
+}
+
 namespace gg::test {
 
 class SceneFixture : public ::testing::Test {
@@ -36,6 +40,13 @@ class SceneFixture : public ::testing::Test {
         std::string appId;
         // A sprite left out of the registry, as if the art lacked it.
         std::string missingSprite;
+        // The window in pixels.
+        int width = 720;
+        int height = 1280;
+        // The desktop host simulator with its overlay, made before the
+        // screen size is known as the app makes it, instead of the
+        // recording host.
+        bool simulator = false;
     };
 
     SceneFixture();
@@ -100,6 +111,8 @@ class SceneFixture : public ::testing::Test {
     std::vector<Args> CallsOf(const std::string& method);
     // Answers the last rewarded-video request.
     void AnswerReward(bool earned);
+    // The simulator of a launch with `simulator`, else null.
+    hostsim::HostSimulator* Simulator() { return simulator_.get(); }
 
     // --- stored values -----------------------------------------------------------
     pf::MemoryStore& Stored() { return *stored_; }
@@ -115,6 +128,7 @@ class SceneFixture : public ::testing::Test {
 
     std::shared_ptr<pf::MemoryStore> stored_ = std::make_shared<pf::MemoryStore>();
     std::shared_ptr<pf::RecordingHost> host_;
+    std::shared_ptr<hostsim::HostSimulator> simulator_;
     std::unique_ptr<pf::Runtime> rt_;
     std::unique_ptr<pf::HeadlessBackend> backend_;
     std::unique_ptr<app::PlayerFinger> finger_;
