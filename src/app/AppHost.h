@@ -4,6 +4,7 @@
 //
 //   --host record, or --driver without --host   the recording host
 //   otherwise (--host sim, the default)           the simulator with its overlay
+//   on Android, always                           the app's Java side over JNI
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <memory>
 
 namespace pf {
+class HostChannel;
 class RecordingHost;
 class Runtime;
 }  // namespace pf
@@ -39,6 +41,7 @@ class AppHost {
     bool IsSimulator() const { return sim_ != nullptr; }
 
   private:
+    std::shared_ptr<pf::HostChannel> phone_;  // Android only
     std::shared_ptr<pf::RecordingHost> recording_;
     std::shared_ptr<hostsim::HostSimulator> sim_;
 };

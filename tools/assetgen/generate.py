@@ -6,6 +6,7 @@ Usage (from the repository root):
     /usr/bin/python3 tools/assetgen/generate.py --only gem  # names containing "gem"
     /usr/bin/python3 tools/assetgen/generate.py --sheet /tmp/sheet.png
     /usr/bin/python3 tools/assetgen/generate.py --list      # markdown catalogue
+    /usr/bin/python3 tools/assetgen/generate.py --android-icons android/app/src/main/res
 
 Output is deterministic: the same sources give byte-identical files.
 """
@@ -26,6 +27,7 @@ import background  # noqa: E402
 import effects  # noqa: E402
 import gems  # noqa: E402
 import icons  # noqa: E402
+import launcher  # noqa: E402
 import music  # noqa: E402
 import sheet  # noqa: E402
 import sounds  # noqa: E402
@@ -120,7 +122,12 @@ def main():
     ap.add_argument("--no-sprites", action="store_true")
     ap.add_argument("--sheet", help="also write a contact sheet of all sprites to this PNG")
     ap.add_argument("--list", action="store_true", help="print the catalogue as markdown and stop")
+    ap.add_argument("--android-icons", metavar="RES_DIR",
+                    help="write only the Android launcher icons into RES_DIR/mipmap-*/ and stop")
     args = ap.parse_args()
+    if args.android_icons:
+        launcher.write_android_icons(args.android_icons)
+        return
     register_all()
     if args.list:
         print_list()

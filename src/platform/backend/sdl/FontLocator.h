@@ -1,5 +1,6 @@
-// Finds a font file that can draw Chinese through fontconfig, so labels in
-// the game's language render without shipping a font.
+// Finds a font file that can draw Chinese, so labels in the game's language
+// render without shipping a font: through fontconfig on desktop Linux, among
+// the system fonts on Android (android/FontLocator.cpp).
 #pragma once
 
 #include "platform/backend/BackendOnly.h"

@@ -1,6 +1,5 @@
 package com.gemgrid.host;
 
-import java.util.function.Consumer;
 import java.util.logging.Logger;
 
 /**
@@ -20,7 +19,7 @@ public final class LoggingHost implements AdService, AnalyticsService, ToastServ
         /** Run when the game asks to leave; the app finishes its activity here. */
         public Runnable onExit = () -> {};
         /** Where the log lines go; java.util.logging (logcat on Android) unless set. */
-        public Consumer<String> log = Logger.getLogger("gemgrid.host")::info;
+        public HostLog log = Logger.getLogger("gemgrid.host")::info;
     }
 
     static final String OPPO_SUFFIX = "nearme.gamecenter";
@@ -133,6 +132,6 @@ public final class LoggingHost implements AdService, AnalyticsService, ToastServ
     }
 
     private void log(String line) {
-        settings.log.accept(line);
+        settings.log.line(line);
     }
 }
