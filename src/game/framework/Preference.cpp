@@ -12,7 +12,6 @@ pf::KeyValueStore& Store() {
 
 void Preference::PutInt(const std::string& key, int v) {
     Store().SetInt(key, v);
-    Store().Save();
 }
 
 int Preference::GetInt(const std::string& key, int dv) {
@@ -21,7 +20,6 @@ int Preference::GetInt(const std::string& key, int dv) {
 
 void Preference::PutFloat(const std::string& key, float v) {
     Store().SetFloat(key, v);
-    Store().Save();
 }
 
 float Preference::GetFloat(const std::string& key, float dv) {

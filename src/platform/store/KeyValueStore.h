@@ -1,6 +1,7 @@
 // Persistent values by text key: one integer, float or text per key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ namespace pf {
 // - Not thread-safe; the game uses its store from the main thread only.
 class KeyValueStore {
   public:
+    // Why progress is not reaching the disk, if it is not.
+    enum class SaveProblem {
+        None,
+        // Writing failed (full disk, read-only medium); later saves try again.
+        WriteFailed,
+        // Another game holds the same data folder; this one never writes.
+        InUseElsewhere,
+    };
+    using ProblemListener = std::function<void(SaveProblem)>;
+    using CommitListener = std::function<void()>;
+
     virtual ~KeyValueStore();
 
     virtual bool HasKey(std::string_view key) const = 0;
@@ -29,14 +41,29 @@ class KeyValueStore {
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // Makes every change so far permanent. Stores that persist each put on return make this
-    // cheap, so callers may save after every write.
+    // Makes every change so far permanent, all in one commit. The runtime saves at the end of
+    // every frame, so the puts of one frame share a commit; a save with nothing changed is free.
     virtual void Save() = 0;
+
+    SaveProblem Problem() const { return problem_; }
+    // Told whenever Problem() changes; the game tells the player (the store only logs).
+    void SetProblemListener(ProblemListener listener) { problemListener_ = std::move(listener); }
+    // Told after every commit that reached the disk: a sync point for a layer below the file
+    // (a browser's file system, say) that has to flush it further.
+    void SetCommitListener(CommitListener listener) { commitListener_ = std::move(listener); }
 
   protected:
     KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = default;
     KeyValueStore& operator=(const KeyValueStore&) = default;
+
+    void ReportProblem(SaveProblem problem);
+    void ReportCommitted() const;
+
+  private:
+    SaveProblem problem_ = SaveProblem::None;
+    ProblemListener problemListener_;
+    CommitListener commitListener_;
 };
 
 }  // namespace pf
