@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,16 @@ class KeyValueStore {
         // Another game holds the same data folder; this one never writes.
         InUseElsewhere,
     };
+    enum class Type { Int, Float, String };
     using ProblemListener = std::function<void(SaveProblem)>;
     using CommitListener = std::function<void()>;
 
     virtual ~KeyValueStore();
 
     virtual bool HasKey(std::string_view key) const = 0;
+    // The type of the value under key, none for a missing key; a tool's question (the game
+    // knows what it stored). By default told apart by typed reads with two defaults.
+    virtual std::optional<Type> TypeOf(std::string_view key) const;
     virtual int GetInt(std::string_view key, int def) const = 0;
     virtual float GetFloat(std::string_view key, float def) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view def) const = 0;

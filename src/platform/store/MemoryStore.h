@@ -31,9 +31,7 @@ class MemoryStore : public KeyValueStore {
 
     std::size_t Size() const { return values_.size(); }
 
-    enum class Type { Int, Float, String };
-    // The type of the value under key; none for a missing key.
-    std::optional<Type> TypeOf(std::string_view key) const;
+    std::optional<Type> TypeOf(std::string_view key) const override;
     // Every key, in order.
     std::vector<std::string> Keys() const;
 

@@ -78,6 +78,7 @@ const char* TextOrEmpty(std::string_view text) {
     return text.data() ? text.data() : "";
 }
 
+// Without a copy: text must outlive the statement's next step.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, TextOrEmpty(text), static_cast<int>(text.size()),
                       SQLITE_STATIC);
@@ -442,7 +443,8 @@ void SqliteStore::SetDamagedAside() {
     for (const DamagedRow& row : damaged_) {
         if (!ok) break;
         sqlite3_bind_value(asideStatement_, 1, row.key);
-        BindText(asideStatement_, 2, "damaged: " + row.reason);
+        const std::string reason = "damaged: " + row.reason;
+        BindText(asideStatement_, 2, reason);
         sqlite3_bind_int64(asideStatement_, 3, std::time(nullptr));
         ok = Run(asideStatement_);
         sqlite3_bind_value(deleteStatement_, 1, row.key);
@@ -631,9 +633,11 @@ bool SqliteStore::WritePending() {
 bool SqliteStore::WriteValue(const std::string& key) {
     if (asides_.contains(key)) {
         std::optional<Type> type = cache_.TypeOf(key);
+        // Bound without a copy, so it lives until the statement has run.
+        const std::string reason =
+            std::string("replaced by ") + (type ? TypeName(*type) : "nothing");
         BindText(asideStatement_, 1, key);
-        BindText(asideStatement_, 2,
-                 std::string("replaced by ") + (type ? TypeName(*type) : "nothing"));
+        BindText(asideStatement_, 2, reason);
         sqlite3_bind_int64(asideStatement_, 3, std::time(nullptr));
         if (!Run(asideStatement_)) return false;
     }

@@ -58,6 +58,7 @@ class SqliteStore : public KeyValueStore {
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
+    std::optional<Type> TypeOf(std::string_view key) const override { return cache_.TypeOf(key); }
     int GetInt(std::string_view key, int def) const override;
     float GetFloat(std::string_view key, float def) const override;
     std::string GetString(std::string_view key, std::string_view def) const override;
@@ -85,7 +86,6 @@ class SqliteStore : public KeyValueStore {
         sqlite3_value* key;
         std::string reason;
     };
-    using Type = MemoryStore::Type;
 
     void Open();
     bool TakeLock();
