@@ -28,7 +28,6 @@ float Preference::GetFloat(const std::string& key, float dv) {
 
 void Preference::PutString(const std::string& key, const std::string& v) {
     Store().SetString(key, v);
-    Store().Save();
 }
 
 std::string Preference::GetString(const std::string& key, const std::string& dv) {
@@ -41,7 +40,6 @@ bool Preference::HasKey(const std::string& key) {
 
 void Preference::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
-    Store().Save();
 }
 
 void Preference::SetSoundVol(float value) {
