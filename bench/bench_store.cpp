@@ -1,4 +1,5 @@
-// Cost of a durable put and of a read on the SQLite store.
+// Cost of a durable put (a put and the save that commits it), of a frame's puts sharing one
+// commit, of a put that changes nothing, and of a read on the SQLite store.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -28,10 +29,37 @@ struct TempStore {
 void BM_SqliteStoreDurablePut(benchmark::State& state) {
     TempStore temp;
     int value = 0;
-    for (auto _ : state) temp.store.SetInt("PuzzleCoin", ++value);
+    for (auto _ : state) {
+        temp.store.SetInt("PuzzleCoin", ++value);
+        temp.store.Save();
+    }
     if (!temp.store.IsPersistent()) state.SkipWithError("store is not writing to disk");
 }
 BENCHMARK(BM_SqliteStoreDurablePut);
+
+// A drop that clears lines writes about this many keys in its frame.
+void BM_SqliteStoreFrameOfEightPuts(benchmark::State& state) {
+    TempStore temp;
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (int key = 0; key < 8; ++key) temp.store.SetInt("key" + std::to_string(key), value);
+        temp.store.Save();
+    }
+    if (!temp.store.IsPersistent()) state.SkipWithError("store is not writing to disk");
+}
+BENCHMARK(BM_SqliteStoreFrameOfEightPuts);
+
+void BM_SqliteStoreUnchangedPut(benchmark::State& state) {
+    TempStore temp;
+    temp.store.SetInt("PuzzleCoin", 7);
+    temp.store.Save();
+    for (auto _ : state) {
+        temp.store.SetInt("PuzzleCoin", 7);
+        temp.store.Save();
+    }
+}
+BENCHMARK(BM_SqliteStoreUnchangedPut);
 
 void BM_SqliteStoreRead(benchmark::State& state) {
     TempStore temp;

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/SdlApp.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
 #ifndef GEMGRID_VERSION
@@ -86,7 +87,11 @@ std::filesystem::path App::Prepare(pf::Runtime& rt, const Options& options) {
     }
     if (options.seed) pf::Random::Seed(*options.seed);
     if (!options.appId.empty()) rt.screen.SetAppIdentifier(options.appId);
-    rt.SetStore(std::make_unique<pf::SqliteStore>(dataDir));
+    if (options.store == "memory") {
+        rt.SetStore(std::make_unique<pf::MemoryStore>());
+    } else {
+        rt.SetStore(std::make_unique<pf::SqliteStore>(dataDir));
+    }
     return dataDir;
 }
 
@@ -96,6 +101,12 @@ void App::Run::Build(std::function<void()> onQuit) const {
 }
 
 int App::RunWindow(const Run& run) {
+    // A second window on the same progress could only confuse: refuse before it opens.
+    if (run.rt.Store().Problem() == pf::KeyValueStore::SaveProblem::InUseElsewhere) {
+        std::cerr << "gemgrid: another gemgrid is already using the data folder "
+                  << DataDir::Resolve(run.options.dataDir).string() << "; close it first\n";
+        return 1;
+    }
     pf::SdlApp::Options window;
     window.assetDir = run.assets.dir;
     if (run.options.width > 0) {

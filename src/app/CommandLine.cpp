@@ -49,6 +49,11 @@ bool ParseHost(Options& o, const std::string& v) {
     return v == "sim" || v == "record";
 }
 
+bool ParseStore(Options& o, const std::string& v) {
+    o.store = v;
+    return v == "disk" || v == "memory";
+}
+
 // A non-empty text into one field.
 Setter TextInto(std::string Options::*field) {
     return [field](Options& o, const std::string& v) {
@@ -64,6 +69,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--app-id", TextInto(&Options::appId)},
         {"--seed", ParseSeed},
         {"--host", ParseHost},
+        {"--store", ParseStore},
         {"--screenshot", TextInto(&Options::screenshot)},
         {"--after", ParseAfter},
     };
@@ -119,8 +125,8 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args,
 
 std::string CommandLine::Usage() {
     return "usage: gemgrid [--window WxH] [--data-dir DIR] [--app-id ID] [--seed N]\n"
-           "               [--host sim|record] [--driver] [--screenshot PATH --after SECONDS]\n"
-           "               [--help] [--version]\n"
+           "               [--host sim|record] [--store disk|memory] [--driver]\n"
+           "               [--screenshot PATH --after SECONDS] [--help] [--version]\n"
            "  --window WxH        window size in pixels (default 540x960; headless 720x1280)\n"
            "  --data-dir DIR      where the store and the log live (default "
            "~/.local/share/gemgrid)\n"
@@ -128,6 +134,8 @@ std::string CommandLine::Usage() {
            "  --seed N            seeds the shared random generator\n"
            "  --host sim|record   the host SDK stand-in: the simulator (default) or the\n"
            "                      recording host (the default with --driver)\n"
+           "  --store disk|memory where progress is kept: the data folder (default) or\n"
+           "                      memory only, gone at exit (for simulations)\n"
            "  --driver            headless, JSON-lines commands on stdin, answers on stdout\n"
            "  --screenshot PATH   headless: render one frame after --after SECONDS into PATH\n"
            "  --help, --version   print this text or the version and exit\n";

@@ -1,7 +1,7 @@
 // The command line of gemgrid:
 //   gemgrid [--window WxH] [--data-dir DIR] [--app-id ID] [--seed N]
-//           [--host sim|record] [--driver] [--screenshot PATH --after SECONDS]
-//           [--help] [--version]
+//           [--host sim|record] [--store disk|memory] [--driver]
+//           [--screenshot PATH --after SECONDS] [--help] [--version]
 // Each option also takes its value after '='.
 #pragma once
 
@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string host = "sim";
     bool hostGiven = false;
+    // "memory": progress lives in memory only and nothing is written (simulations, bots).
+    std::string store = "disk";
     bool driver = false;
     std::string screenshot;
     double after = 0;

@@ -1,6 +1,8 @@
 #include "app/Driver.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 
@@ -26,9 +28,32 @@ void Driver::AddCommands(std::initializer_list<std::pair<const char*, Handler>> 
     }
 }
 
+Driver::Json Driver::Parse(std::string_view line) {
+    // Refused while parsing, before a deep value exists: printing or freeing one recurses once
+    // per level, and 70,000 levels overflow the stack.
+    auto limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+        bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth) {
+            throw DriverError("malformed line: nested deeper than " + std::to_string(kMaxDepth) +
+                              " levels");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(line, limitDepth);
+    } catch (const nlohmann::json::exception&) {
+        throw DriverError("malformed line: not JSON");
+    }
+}
+
 Driver::Json Driver::Execute(std::string_view line) {
-    Json command = Json::parse(line, nullptr, false);
-    if (command.is_discarded()) return {{"ok", false}, {"error", "malformed line: not JSON"}};
+    Json command;
+    try {
+        command = Parse(line);
+    } catch (const DriverError& e) {
+        return {{"ok", false}, {"error", e.what()}};
+    }
     if (!command.is_object())
         return {{"ok", false}, {"error", "malformed line: not a JSON object"}};
     try {
@@ -45,7 +70,8 @@ Driver::Json Driver::Dispatch(const Json& command) {
     if (op == command.end() || !op->is_string())
         throw DriverError("malformed line: no \"op\" text");
     auto it = commands_.find(op->get<std::string>());
-    if (it == commands_.end()) throw DriverError("unknown op '" + op->get<std::string>() + "'");
+    if (it == commands_.end())
+        throw DriverError("unknown op " + DriverError::Quoted(op->get<std::string>()));
     Json fields = it->second(command);
     Json answer = {{"ok", true}};
     if (fields.is_object()) answer.update(fields);
@@ -91,7 +117,10 @@ pf::Vec2 Driver::Point(const Json& command, const char* key) {
     bool ok = it != command.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
               (*it)[1].is_number();
     if (!ok) throw DriverError(std::string("\"") + key + "\" must be [x, y]");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    pf::Vec2 point{(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        throw DriverError(std::string("\"") + key + "\" must be [x, y] of finite numbers");
+    return point;
 }
 
 double Driver::Number(const Json& command, const char* key) {
@@ -107,6 +136,11 @@ int Driver::Integer(const Json& command, const char* key) {
     if (it == command.end() || !it->is_number_integer()) {
         throw DriverError(std::string("\"") + key + "\" must be an integer");
     }
+    // get<int> would keep the low 32 bits: 4294967297 would read as 1.
+    bool inRange = it->is_number_unsigned()
+                       ? it->get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                       : it->get<std::int64_t>() >= INT_MIN && it->get<std::int64_t>() <= INT_MAX;
+    if (!inRange) throw DriverError(std::string("\"") + key + "\" is out of the integer range");
     return it->get<int>();
 }
 
@@ -114,7 +148,11 @@ std::string Driver::Text(const Json& command, const char* key) {
     auto it = command.find(key);
     if (it == command.end() || !it->is_string())
         throw DriverError(std::string("\"") + key + "\" must be a text");
-    return it->get<std::string>();
+    std::string text = it->get<std::string>();
+    // Names, paths and file names end at a NUL further down: refused, not cut.
+    if (text.find('\0') != std::string::npos)
+        throw DriverError(std::string("\"") + key + "\" must not contain a NUL character");
+    return text;
 }
 
 }  // namespace app

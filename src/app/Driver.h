@@ -66,7 +66,12 @@ class Driver {
     static int Integer(const Json& command, const char* key);
     static std::string Text(const Json& command, const char* key);
 
+    // Lines nested deeper are refused: one level for the command around a host message that
+    // may nest as deep as the bridge accepts.
+    static constexpr int kMaxDepth = 65;
+
   private:
+    static Json Parse(std::string_view line);
     void Pointer(pf::InputEvent::Type type, pf::Vec2 window);
     Json Dispatch(const Json& command);
 

@@ -44,13 +44,18 @@ Json Release(Driver& driver, const Json& command) {
 pf::Node& FindNode(Driver& driver, const Json& command) {
     pf::Node* node = nullptr;
     if (command.contains("path")) {
-        node = driver.Runtime().scene.FindByPath(Driver::Text(command, "path"));
+        std::string path = Driver::Text(command, "path");
+        // An empty path would name the scene root, which no finger can tap.
+        if (path.empty()) throw DriverError("\"path\" must not be empty");
+        node = driver.Runtime().scene.FindByPath(path);
         if (node == nullptr)
-            throw DriverError("no node at path '" + command["path"].get<std::string>() + "'");
+            throw DriverError("no node at path " +
+                              DriverError::Quoted(Driver::Text(command, "path")));
     } else {
         std::string name = Driver::Text(command, "name");
+        if (name.empty()) throw DriverError("\"name\" must not be empty");
         node = driver.Runtime().scene.FindByName(name);
-        if (node == nullptr) throw DriverError("no node named '" + name + "'");
+        if (node == nullptr) throw DriverError("no node named " + DriverError::Quoted(name));
     }
     return *node;
 }
@@ -77,7 +82,8 @@ Json Drag(Driver& driver, const Json& command) {
 
 Json Key(Driver& driver, const Json& command) {
     std::string key = Driver::Text(command, "key");
-    if (key != "back") throw DriverError("unknown key '" + key + "' (known: back)");
+    if (key != "back")
+        throw DriverError("unknown key " + DriverError::Quoted(key) + " (known: back)");
     // A whole press, let go within the frame: the game acts on the release.
     pf::InputEvent e;
     e.type = pf::InputEvent::Type::Key;
@@ -90,12 +96,13 @@ Json Key(Driver& driver, const Json& command) {
     return nullptr;
 }
 
-// The store is typed but has no type query: a typed read that returns both
-// of two different defaults' own values tells the key holds that type.
+// Asked by type: a read with another type than the stored one is logged as a damaged row.
 Json StoredValue(const pf::KeyValueStore& store, const std::string& key) {
-    if (!store.HasKey(key)) return nullptr;
-    if (int a = store.GetInt(key, INT_MIN); a == store.GetInt(key, INT_MAX)) return a;
-    if (float a = store.GetFloat(key, -1.0f); a == store.GetFloat(key, 1.0f)) return a;
+    using Type = pf::KeyValueStore::Type;
+    std::optional<Type> type = store.TypeOf(key);
+    if (!type) return nullptr;
+    if (*type == Type::Int) return store.GetInt(key, 0);
+    if (*type == Type::Float) return store.GetFloat(key, 0);
     return store.GetString(key, "");
 }
 
@@ -139,7 +146,7 @@ Json Count(Driver& driver, const Json& command) {
 Json Screenshot(Driver& driver, const Json& command) {
     std::string path = Driver::Text(command, "path");
     if (!driver.Backend().SavePng(path))
-        throw DriverError("cannot write the screenshot to '" + path + "'");
+        throw DriverError("cannot write the screenshot to " + DriverError::Quoted(path));
     return nullptr;
 }
 

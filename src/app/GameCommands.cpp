@@ -29,6 +29,10 @@ std::pair<int, int> Cell(const Json& command, const char* key) {
     pf::Vec2 p = Driver::Point(command, key);
     if (p.x != std::floor(p.x) || p.y != std::floor(p.y))
         throw DriverError(std::string("\"") + key + "\" must be a cell [x, y] of whole numbers");
+    // Converting a float outside the int range is undefined; no board is that large.
+    constexpr float kFar = 1e6f;
+    if (std::fabs(p.x) > kFar || std::fabs(p.y) > kFar)
+        throw DriverError(std::string("\"") + key + "\" is far outside the board");
     return {int(p.x), int(p.y)};
 }
 

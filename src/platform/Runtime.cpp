@@ -88,6 +88,8 @@ void Runtime::Frame(float realDelta) {
     scheduler.RunDue();
     tweens.Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     scene.FlushDestroyed();
+    // The frame's puts share one commit; what a frame reports to the player is on disk.
+    store_->Save();
     input.EndFrame();
     DecideRedraw(hadInput);
     current = outer;

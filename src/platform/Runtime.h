@@ -4,8 +4,8 @@
 // Runtime::Current(). Backends feed it input and draw its scene.
 //
 // Loop order each frame: input -> fixed steps -> updates -> delayed actions
-// -> tweens -> end-of-frame destruction -> the redraw decision (then the
-// backend renders, if the frame asks for it).
+// -> tweens -> end-of-frame destruction -> store save -> the redraw decision
+// (then the backend renders, if the frame asks for it).
 #pragma once
 
 #include <memory>

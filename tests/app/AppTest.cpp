@@ -13,6 +13,7 @@
 #include "platform/assets/SpriteManifest.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/ui/Image.h"
 
 namespace app {
@@ -54,6 +55,33 @@ TEST(AppTest, ScreenshotRunCreatesTheDataDirWithLogAndStoreAndWritesTheFrame) {
     EXPECT_EQ(png->w, 90);
     EXPECT_EQ(png->h, 160);
     SDL_FreeSurface(png);
+}
+
+TEST(AppTest, AMemoryStoreKeepsProgressForTheRunAndWritesNoStore) {
+    fs::path data = FreshDir("app-data-memory");
+    int coins = -1;
+    App::Content content;
+    content.build = [&coins](pf::Runtime& rt, App::Assets&) {
+        rt.Store().SetInt("KeyCoin", 7);
+        coins = rt.Store().GetInt("KeyCoin", 0);
+    };
+    EXPECT_EQ(App::Main({"--data-dir", data.string(), "--store", "memory", "--screenshot",
+                         (data / "shot.png").string()},
+                        content),
+              0);
+    EXPECT_EQ(coins, 7);
+    EXPECT_FALSE(fs::exists(data / "store.db"));
+    EXPECT_EQ(App::Main({"--store", "tape"}, App::Content{}), 2);
+}
+
+TEST(AppTest, ASecondWindowOnAFolderInUseRefusesToStart) {
+    fs::path data = FreshDir("app-data-in-use");
+    pf::SqliteStore first(data);
+    int built = 0;
+    App::Content content;
+    content.build = [&built](pf::Runtime&, App::Assets&) { ++built; };
+    EXPECT_EQ(App::Main({"--data-dir", data.string()}, content), 1);
+    EXPECT_EQ(built, 0);
 }
 
 TEST(AppTest, ScreenshotToAnUnwritablePathFails) {

@@ -161,6 +161,16 @@ TEST_F(DriverTest, BadLinesAnswerAnErrorAndChangeNothing) {
         R"({"op":"key","key":"home"})",
         R"({"op":"store"})",
         R"({"op":"screenshot"})",
+        R"({"op":"tap","path":""})",
+        R"({"op":"tap","name":""})",
+        R"({"op":"tap","path":"Canvas/OnBtnPlay\u0000/scoreLabel"})",
+        R"({"op":"find","name":"OnBtnPlay\u0000"})",
+        R"({"op":"screenshot","path":"shot.png\u0000.txt"})",
+        R"({"op":"drag","from":[0,0],"to":[1,1],"steps":4294967297})",
+        R"({"op":"drag","from":[0,0],"to":[1,1],"steps":-4294967295})",
+        R"({"op":"drag","from":[0,0],"to":[1,1],"steps":18446744073709551615})",
+        R"({"op":"press","at":[1e300,0]})",
+        R"({"op":"press","at":[0,-1e39]})",
     };
     for (const char* line : lines) {
         long frames = rt.clock.FrameCount();
@@ -171,6 +181,27 @@ TEST_F(DriverTest, BadLinesAnswerAnErrorAndChangeNothing) {
         EXPECT_EQ(rt.clock.FrameCount(), frames) << line;
     }
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverTest, LinesNestedDeeperThanAHostMessageMayBeAreRefusedWithoutRecursing) {
+    const int deep = 70000;
+    std::string line =
+        R"({"op":"host","message":)" + std::string(deep, '[') + std::string(deep, ']') + "}";
+    Json answer = Run(line);
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_NE(answer["error"].get<std::string>().find("nested deeper"), std::string::npos);
+    // As deep as a host message may nest still parses (the op is unknown here).
+    line = R"({"op":"none","message":)" + std::string(Driver::kMaxDepth - 1, '[') +
+           std::string(Driver::kMaxDepth - 1, ']') + "}";
+    EXPECT_EQ(Run(line)["error"], "unknown op 'none'");
+}
+
+TEST_F(DriverTest, ErrorAnswersQuoteAtMostTheFirst200CharactersOfTheInput) {
+    const std::string name = std::string(199, 'n') + "\xC3\xA9" + std::string(5000, 'x');
+    std::string error = Run(Json{{"op", "find"}, {"name", name}}.dump())["error"];
+    EXPECT_EQ(error, "no node named '" + std::string(199, 'n') + "...'");
+    error = Run(Json{{"op", std::string(300, 'o')}}.dump())["error"];
+    EXPECT_EQ(error, "unknown op '" + std::string(200, 'o') + "...'");
 }
 
 TEST_F(DriverTest, GameCommandsJoinThroughTheExtensionHook) {

@@ -135,6 +135,12 @@ TEST_F(GameCommandsTest, BadArgumentsAnswerAnErrorAndChangeNothing) {
              Json{{"op", "cell"}, {"x", 9}, {"y", 0}},
              Json{{"op", "cell"}, {"x", "a"}, {"y", 0}},
              Json{{"op", "host"}, {"message", 3}},
+             Json{{"op", "dragPiece"}, {"slot", 4294967297}, {"to", {0, 0}}},
+             Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {1e10, 0}}},
+             Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {0, -1e10}}},
+             Json{{"op", "dragHammer"}, {"to", {4294967296.0, 0}}},
+             Json{{"op", "cell"}, {"x", 4294967296}, {"y", 0}},
+             Json{{"op", "cell"}, {"x", 0}, {"y", -4294967296}},
          }) {
         Json answer = Run(bad);
         EXPECT_EQ(answer["ok"], false) << bad.dump();

@@ -3,10 +3,8 @@
 // field, subscriber and a few reply handlers are armed, and the actions make
 // new requests while they run, so dispatch and re-entry are both exercised.
 //
-// Built only with clang (see CMakeLists.txt beside this file):
-//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug
-//   cmake --build build-fuzz -j8 --target fuzz_on_msg_by_native
-//   build-fuzz/tests/fuzz/fuzz_on_msg_by_native -max_len=2048 -runs=200000
+// scripts/fuzz SECONDS builds it with clang and runs it; fuzz_replay runs the corpus through
+// it in ctest (see CMakeLists.txt beside this file).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +46,9 @@ struct Harness {
         bridge->CBAdBannerShow.Add(this, [](const std::string&, int, int h) {
             VeltraBridge::Plat()->AdNativeShow(std::to_string(h));
         });
-        for (int key = 0; key < 4; ++key) {
+        // From 1: a message without a "Sequence" reads as 0 and must reach the dispatch by
+        // method, not a reply handler.
+        for (int key = 1; key <= 4; ++key) {
             bridge->Callbacks[key] = [this, key](const nlohmann::json&) {
                 bridge->Callbacks[key + 1] = nullptr;
             };

@@ -170,6 +170,12 @@ bool VeltraBridge::ReadMessage(const std::string& json, nlohmann::json& message)
                        " bytes, over the limit of " + std::to_string(kMaxMessageBytes));
         return false;
     }
+    // The JSON text would end at it on the way to the reader, the rest silently ignored.
+    if (size_t nul = json.find('\0'); nul != std::string::npos) {
+        pf::Log::Error("VeltraBridge: host message dropped: a NUL character at byte " +
+                       std::to_string(nul) + ": " + Excerpt(json));
+        return false;
+    }
     if (json.empty() || json.front() != '{') {
         pf::Log::Error("VeltraBridge: host message dropped: not a JSON object: " + Excerpt(json));
         return false;

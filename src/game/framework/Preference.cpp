@@ -12,7 +12,6 @@ pf::KeyValueStore& Store() {
 
 void Preference::PutInt(const std::string& key, int v) {
     Store().SetInt(key, v);
-    Store().Save();
 }
 
 int Preference::GetInt(const std::string& key, int dv) {
@@ -21,7 +20,6 @@ int Preference::GetInt(const std::string& key, int dv) {
 
 void Preference::PutFloat(const std::string& key, float v) {
     Store().SetFloat(key, v);
-    Store().Save();
 }
 
 float Preference::GetFloat(const std::string& key, float dv) {
@@ -30,7 +28,6 @@ float Preference::GetFloat(const std::string& key, float dv) {
 
 void Preference::PutString(const std::string& key, const std::string& v) {
     Store().SetString(key, v);
-    Store().Save();
 }
 
 std::string Preference::GetString(const std::string& key, const std::string& dv) {
@@ -43,7 +40,6 @@ bool Preference::HasKey(const std::string& key) {
 
 void Preference::DeleteKey(const std::string& key) {
     Store().DeleteKey(key);
-    Store().Save();
 }
 
 void Preference::SetSoundVol(float value) {

@@ -1,5 +1,6 @@
-// Typed front of the key-value store. Every write is saved at once; reads
-// never write and never create a key. Muting is a sound level of 0.
+// Typed front of the key-value store. Writes are saved at the end of the frame
+// they are made in (the runtime saves the store then, one commit for all of
+// them); reads never write and never create a key. Muting is a sound level of 0.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "game/framework/GameApp.h"
 #include "game/framework/MonoPoolMgr.h"
 #include "game/framework/ResVeltra.h"
+#include "game/framework/SaveNotice.h"
 #include "game/framework/SoundMgr.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/UIDlgMgr.h"
@@ -105,6 +106,7 @@ void GameScene::AddServices(pf::Runtime& rt, Context& ctx) {
         auto* res = app.GetNode()->AddComponent<ResVeltra>();
         res->layToast = &ctx.self.toast_->Prefab();
         res->sMenu = ctx.rt.Mixer().LoadClip("sounds/menu");
+        app.GetNode()->AddComponent<SaveNotice>();
     });
     ctx.act->Res = AddRootWith<ResVantor>(rt, "ResVantor", [&ctx](ResVantor& res) {
         GameResources::Wire(res, *ctx.self.templates_, ctx.canvas, ctx.sprites, ctx.rt.Mixer());

@@ -18,7 +18,10 @@ class Log {
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // Control characters (NUL and newline included) are written escaped, as \\n, \\t, \\r
+    // or \\xNN, so that each message stays one whole line.
     static void Write(LogLevel level, std::string_view message);
+    static std::string Escaped(std::string_view text);
 
     // Also appends every line to this file; an empty path closes it.
     static bool OpenFile(const std::string& path);
@@ -27,6 +30,9 @@ class Log {
     static void SetStderr(bool enabled);
     // An extra sink, called for every line; returns the previous one.
     static Sink SetSink(Sink sink);
+
+  private:
+    static bool NeedsEscape(std::string_view text);
 };
 
 // Collects log lines while alive; restores the previous sink afterwards.

@@ -23,6 +23,19 @@ bool MemoryStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+std::optional<MemoryStore::Type> MemoryStore::TypeOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return static_cast<Type>(it->second.index());
+}
+
+std::vector<std::string> MemoryStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 int MemoryStore::GetInt(std::string_view key, int def) const {
     const int* value = Find<int>(key);
     return value ? *value : def;

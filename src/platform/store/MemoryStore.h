@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/store/KeyValueStore.h"
 
@@ -28,6 +30,10 @@ class MemoryStore : public KeyValueStore {
     void Save() override {}
 
     std::size_t Size() const { return values_.size(); }
+
+    std::optional<Type> TypeOf(std::string_view key) const override;
+    // Every key, in order.
+    std::vector<std::string> Keys() const;
 
   private:
     using Value = std::variant<int, float, std::string>;

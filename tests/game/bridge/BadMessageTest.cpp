@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"LeadingBlank", R"( {"Method":"CbAdRewardNoFill"})"},
                     BadCase{"InvalidUtf8", "{\"Method\":\"CbAdRewardNoFill\",\"x\":\"\xFF\"}"},
                     BadCase{"NulInside", std::string("{\"Method\":\"CbAdRewardNoFill\"\0}", 30)},
+                    BadCase{"NulAfterTheObject",
+                            std::string("{\"Method\":\"CbAdRewardNoFill\"}\0{\"x\":1}", 37)},
                     BadCase{"TooLarge", Large()}, BadCase{"TooDeep", Deep(100000)},
                     BadCase{"NullMethod", R"({"Method":null})"},
                     BadCase{"NullSequence", R"({"Sequence":null,"Method":"CbAdRewardNoFill"})"},

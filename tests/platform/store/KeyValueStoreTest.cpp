@@ -26,7 +26,7 @@ enum class Kind { Memory, Sqlite };
 class KeyValueStoreTest : public testing::TestWithParam<Kind> {
   protected:
     void SetUp() override { Reopen(); }
-    void TearDown() override { EXPECT_EQ(log_.Count(LogLevel::Error), 0); }
+    void TearDown() override { EXPECT_EQ(log_.Count(LogLevel::Error), allowedErrors_); }
 
     // Drops the store and opens it again; the memory store has nothing to reopen.
     void Reopen() {
@@ -41,6 +41,7 @@ class KeyValueStoreTest : public testing::TestWithParam<Kind> {
     KeyValueStore& Store() { return *store_; }
 
     LogCapture log_;
+    int allowedErrors_ = 0;
     StoreTestDir dir_;
     std::unique_ptr<KeyValueStore> store_;
 };
@@ -141,6 +142,9 @@ TEST_P(KeyValueStoreTest, ALaterSetReplacesTheValueAndItsType) {
             EXPECT_TRUE(Store().HasKey(key));
         }
     }
+    // The file's store names each key read with another type once; reading them is not wrong,
+    // but a stored value nobody can read is worth a line.
+    allowedErrors_ = GetParam() == Kind::Sqlite ? 9 : 0;
 }
 
 TEST_P(KeyValueStoreTest, DeleteRemovesOnlyItsKeyAndDeleteAllEverything) {

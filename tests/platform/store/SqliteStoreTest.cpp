@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreFileHelpers.h"
 #include "StoreTestDir.h"
 #include "platform/core/Log.h"
 #include "platform/store/SqliteStore.h"
@@ -21,26 +22,6 @@ namespace pf {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<fs::path> MovedAside(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().starts_with("store.db.corrupt-")) {
-            found.push_back(entry.path());
-        }
-    }
-    return found;
-}
 
 TEST(SqliteStoreDurability, APutSurvivesSigkillRightAfterItReturns) {
     StoreTestDir dir;
@@ -59,6 +40,7 @@ TEST(SqliteStoreDurability, APutSurvivesSigkillRightAfterItReturns) {
         store.SetFloat("volume", 0.54f);
         store.SetString("name", "gem");
         store.SetInt("score", 42);
+        store.Save();
         raise(SIGKILL);
         _exit(3);
     }
@@ -189,20 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string bytes = ReadBytes(data / "store.db");
                         size_t at = bytes.find("int_value");
                         ASSERT_NE(at, std::string::npos);
-                        bytes.replace(at, 9, "int_vaxue");
+                        for (; at != std::string::npos; at = bytes.find("int_value", at))
+                            bytes.replace(at, 9, "int_vaxue");
                         WriteBytes(data / "store.db", bytes);
                     }}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
-TEST(SqliteStoreOpen, AnEmptyFileIsAFreshStoreNotACorruptOne) {
+TEST(SqliteStoreOpen, AnEmptyFileIsAFreshStoreNotACorruptOneAndSaysSo) {
     StoreTestDir dir;
     WriteBytes(dir.Path() / "store.db", "");
     LogCapture log;
     SqliteStore store(dir.Path());
     store.SetInt("a", 1);
+    store.Save();
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_TRUE(MovedAside(dir.Path()).empty());
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("is empty (0 bytes)"));
 }
 
 struct WriteFailureCase {
