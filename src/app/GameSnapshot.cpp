@@ -134,7 +134,7 @@ GameSnapshot::Json GameSnapshot::Stats() {
 }
 
 GameSnapshot::Json GameSnapshot::Settings() {
-    return {{"sound", !Preference::GetSoundMute()}};
+    return {{"sound", !Preference::GetSoundMute()}, {"colourMarks", Preference::GetColourMarks()}};
 }
 
 std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) {

@@ -28,6 +28,7 @@ import effects  # noqa: E402
 import gems  # noqa: E402
 import icons  # noqa: E402
 import launcher  # noqa: E402
+import marks  # noqa: E402
 import music  # noqa: E402
 import sheet  # noqa: E402
 import sounds  # noqa: E402
@@ -41,7 +42,7 @@ RATE = 44100
 
 
 def register_all():
-    for module in (background, gems, anims, ui, icons, effects, wheel, sounds, voices, music):
+    for module in (background, gems, anims, ui, icons, marks, effects, wheel, sounds, voices, music):
         module.register()
     names = [s.name for s in CATALOGUE.sprites] + [s.name for s in CATALOGUE.sounds]
     dupes = {n for n in names if names.count(n) > 1}

@@ -46,7 +46,9 @@ void ResVantor::BuildFrameMap() {
 pf::SpriteRef ResVantor::GetGem(const std::string& color) const {
     const auto& keys = Config::CUBE_COLOR_INDEX;
     for (size_t p = 0; p < keys.size(); ++p) {
-        if (keys[p] == color) return p + 1 < Gems.size() ? Gems[p + 1] : nullptr;
+        if (keys[p] != color) continue;
+        if (colourMarks && p + 1 < MarkedGems.size() && MarkedGems[p + 1]) return MarkedGems[p + 1];
+        return p + 1 < Gems.size() ? Gems[p + 1] : nullptr;
     }
     return Gems.empty() ? nullptr : Gems[0];
 }

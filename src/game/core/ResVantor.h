@@ -34,6 +34,10 @@ class ResVantor : public pf::Component {
     const pf::Prefab* cubeBinder = nullptr;
     // [0] the fallback gem, [1..6] the gems of "gem_00" .. "gem_05".
     std::vector<pf::SpriteRef> Gems;
+    // The same, each gem carrying the symbol of its colour; shown instead of
+    // Gems while colourMarks is on (an entry left empty falls back to Gems).
+    std::vector<pf::SpriteRef> MarkedGems;
+    bool colourMarks = false;
     // Every clearing frame, found by name "anim_<colour>_0<digit>".
     std::vector<pf::SpriteRef> GemFrames;
     pf::Canvas* canvas = nullptr;
@@ -52,7 +56,8 @@ class ResVantor : public pf::Component {
     std::vector<Clip> MatchAudios;
     std::vector<Clip> MatchVoices;
 
-    // The gem of a colour key; Gems[0] for a key outside the six.
+    // The gem of a colour key, marked while colourMarks is on; Gems[0] for
+    // a key outside the six.
     pf::SpriteRef GetGem(const std::string& color) const;
     // The ten frames of a colour (empty entries for missing sprites); those
     // of "gem_00" for a key outside the six.

@@ -21,6 +21,7 @@
 #include "game/framework/ExtTween.h"
 #include "game/framework/ExtUI.h"
 #include "game/framework/GameApp.h"
+#include "game/framework/Preference.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/HelpLayer.h"
 #include "game/panel/PuzzleProp.h"
@@ -144,6 +145,7 @@ bool VantorAct::IsInHelp() const {
 
 void VantorAct::OnCreate() {
     Activity::OnCreate();
+    if (Res) Res->colourMarks = Preference::GetColourMarks();
     Rt().screen.SetSleepTimeout(pf::Screen::kSystemSetting);
     Rt().clock.SetTargetFrameRate(kFrameRate);
     if (helpLayer != nullptr) {
@@ -271,6 +273,18 @@ void VantorAct::PlayTranExit() {
     if (tableLayer == nullptr) return;
     FadeGroup(tableLayer, -1, 0, kTranExit);
     Actions::scaleTo(tableLayer, 0, kTranExit);
+}
+
+void VantorAct::ShowColourMarks(bool on) {
+    if (Res == nullptr) return;
+    Res->colourMarks = on;
+    for (const auto& line : info_->blocks()) {
+        for (CubeBlock* cell : line) cell->RestoreInsertTmp();
+    }
+    for (int i = 0; dragLayer != nullptr && i < dragLayer->ChildCount(); ++i) {
+        if (auto* piece = dragLayer->GetChild(i)->GetComponent<CubeBinder>())
+            piece->SetColor(piece->color());
+    }
 }
 
 // --- keeping the game ----------------------------------------------------------

@@ -98,6 +98,9 @@ class VantorAct : public Activity {
     // Keeps the game as it stands now (never the tutorial); run after every
     // change of board, tray, score or the game's end.
     void SaveGame();
+    // Every gem on the board and in the tray shows its colour's symbol, or
+    // stops showing it, at once.
+    void ShowColourMarks(bool on);
     SavedGame CaptureGame() const;
 
     // --- the turn (forwarded by a piece only while it can be placed) ---------

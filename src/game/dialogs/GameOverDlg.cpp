@@ -6,6 +6,8 @@
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/DlgGame.h"
+#include "game/dialogs/ResDialog.h"
+#include "game/dialogs/StatsDlg.h"
 #include "game/framework/Actions.h"
 #include "game/framework/ExtUI.h"
 #include "game/framework/GameApp.h"
@@ -150,6 +152,10 @@ void GameOverDlg::PlayAgain() {
     if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AppAnaly GameOverPlay")) {
         plat->AppAnaly(ANALY_PLAY, std::nullopt);
     }
+}
+
+void GameOverDlg::OnBtnRank() {
+    if (IsShowing() && !isPlayed) ResDialog::ShowDlg<StatsDlg>();
 }
 
 bool GameOverDlg::OnBackPressed() {

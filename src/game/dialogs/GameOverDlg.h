@@ -49,6 +49,8 @@ class GameOverDlg : public UIDialog {
 
     void OnShown() override;
     void OnBtnPlay();
+    // The trophy: the statistics page over this dialog.
+    void OnBtnRank();
     // The back key plays again.
     bool OnBackPressed() override;
     void Dismiss() override;

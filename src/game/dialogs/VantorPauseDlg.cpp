@@ -6,6 +6,8 @@
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/DlgGame.h"
+#include "game/dialogs/ResDialog.h"
+#include "game/dialogs/StatsDlg.h"
 #include "game/framework/Preference.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
@@ -17,10 +19,24 @@ namespace gg {
 
 void VantorPauseDlg::OnCreate(Activity* context) {
     UIDialog::OnCreate(context);
+    WireMarks();
     if (btnSound == nullptr) return;
     // Set before listening, so creating the dialog plays nothing and writes nothing.
     btnSound->SetIsOn(!Preference::GetSoundMute());
     btnSound->onValueChanged.AddListener(this, [this](bool on) { OnSoundToggle(on); });
+}
+
+// Listens like the sound switch: set first, so creating the dialog changes nothing.
+void VantorPauseDlg::WireMarks() {
+    if (btnMarks == nullptr) return;
+    btnMarks->SetIsOn(Preference::GetColourMarks());
+    btnMarks->onValueChanged.AddListener(this, [this](bool on) { OnMarksToggle(on); });
+}
+
+void VantorPauseDlg::OnMarksToggle(bool on) {
+    if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
+    Preference::SetColourMarks(on);
+    if (VantorAct* act = DlgGame::Act("VantorPauseDlg")) act->ShowColourMarks(on);
 }
 
 void VantorPauseDlg::OnShown() {
@@ -66,6 +82,10 @@ bool VantorPauseDlg::OnBackPressed() {
     if (channelPage == nullptr || !channelPage->ActiveSelf()) return UIDialog::OnBackPressed();
     channelPage->SetActive(false);
     return true;
+}
+
+void VantorPauseDlg::OnBtnStats() {
+    if (IsShowing()) ResDialog::ShowDlg<StatsDlg>();
 }
 
 void VantorPauseDlg::Dismiss() {

@@ -29,6 +29,8 @@ class VantorPauseDlg : public UIDialog {
 
     // Set in the template: on = sound effects audible.
     pf::Toggle* btnSound = nullptr;
+    // Set in the template: on = every gem carries its colour's symbol.
+    pf::Toggle* btnMarks = nullptr;
     // Set in the template, may be none: the channel page opened over the panel.
     pf::Node* channelPage = nullptr;
     // Milliseconds since 1970 (UTC); a setting so that tests can fake the wall clock.
@@ -44,9 +46,13 @@ class VantorPauseDlg : public UIDialog {
 
     void OnBtnPlay();
     void OnBtnReset();
+    // The statistics page over this dialog.
+    void OnBtnStats();
 
   private:
     void OnSoundToggle(bool toggle);
+    void WireMarks();
+    void OnMarksToggle(bool on);
 
     std::int64_t shownTime = 0;
 };

@@ -62,4 +62,12 @@ bool Preference::GetSoundMute() {
     return GetSoundVol(1) < 0.01f;
 }
 
+void Preference::SetColourMarks(bool on) {
+    PutInt(KEY_COLOUR_MARKS, on ? 1 : 0);
+}
+
+bool Preference::GetColourMarks() {
+    return GetInt(KEY_COLOUR_MARKS, 0) != 0;
+}
+
 }  // namespace gg

@@ -11,6 +11,8 @@ class Preference {
   public:
     static constexpr const char* KEY_SOUND_VOL = "SoundVol";
     static constexpr const char* KEY_MUSIC_VOL = "MusicVol";
+    // 1 while every gem carries the symbol of its colour.
+    static constexpr const char* KEY_COLOUR_MARKS = "ColourMarks";
 
     static void PutInt(const std::string& key, int v);
     static int GetInt(const std::string& key, int dv);
@@ -27,6 +29,8 @@ class Preference {
     static float GetMusicVol(float def);
     static void SetSoundMute(bool value);
     static bool GetSoundMute();
+    static void SetColourMarks(bool on);
+    static bool GetColourMarks();
 };
 
 }  // namespace gg

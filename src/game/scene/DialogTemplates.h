@@ -9,6 +9,7 @@
 #include "game/scene/MarketDlgTemplate.h"
 #include "game/scene/QuestDlgTemplate.h"
 #include "game/scene/ReviveDlgTemplate.h"
+#include "game/scene/StatsDlgTemplate.h"
 #include "game/scene/VantorPauseDlgTemplate.h"
 #include "game/scene/WheelDlgTemplate.h"
 
@@ -29,6 +30,7 @@ class DialogTemplates {
     QuestDlgTemplate quest_;
     MarketDlgTemplate market_;
     AwardDlgTemplate award_;
+    StatsDlgTemplate stats_;
 };
 
 }  // namespace gg

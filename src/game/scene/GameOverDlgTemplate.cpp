@@ -52,6 +52,7 @@ void BuildScores(pf::Node* box, GameOverDlg* dlg) {
 
 void BuildButtons(pf::Node* box, const Art& art, GameOverDlg* dlg) {
     dlg->btnRank = RoundButton(box, "btnRank", art.rank, -170);
+    dlg->btnRank->onClick.AddListener(dlg, [dlg] { dlg->OnBtnRank(); });
     dlg->btnLike = RoundButton(box, "btnLike", art.like, 0);
     dlg->btnShare = RoundButton(box, "btnShare", art.share, 170);
     UIButton* play = DialogKit::Button(box, "btnPlay", {0, -222}, {340, 104}, art.green,

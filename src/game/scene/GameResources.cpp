@@ -36,6 +36,9 @@ void GameResources::WireSprites(ResVantor& res, pf::SpriteRegistry& sprites) {
     res.eleLight = sprites.Find("cell_light");
     res.Gems.assign({sprites.Find("gem_default")});
     for (const std::string& key : Config::CUBE_COLOR_INDEX) res.Gems.push_back(sprites.Find(key));
+    res.MarkedGems.assign({res.Gems[0]});
+    for (const std::string& key : Config::CUBE_COLOR_INDEX)
+        res.MarkedGems.push_back(sprites.Find("mark_" + key));
     res.GemFrames.clear();
     for (const std::string& key : Config::CUBE_COLOR_INDEX) {
         for (int digit = 0; digit < kFramesPerColour; ++digit) {

@@ -18,25 +18,40 @@ struct Art {
         : frame(s),
           soundOn(s.Find("icon_sound_on")),
           soundOff(s.Find("icon_sound_off")),
+          marksOn(s.Find("icon_marks_on")),
+          marksOff(s.Find("icon_marks_off")),
           green(s.Find("btn_green")),
           yellow(s.Find("btn_yellow")),
           blue(s.Find("btn_blue")),
+          purple(s.Find("btn_purple")),
           play(s.Find("icon_play")),
           restart(s.Find("icon_restart")),
           page(s) {}
     DialogKit::FrameArt frame;
-    pf::SpriteRef soundOn, soundOff, green, yellow, blue, play, restart;
+    pf::SpriteRef soundOn, soundOff, marksOn, marksOff, green, yellow, blue, purple, play, restart;
     ChannelPageTemplate page;
 };
 
 // On shows the "on" picture over the "off" one.
-pf::Toggle* SoundSwitch(pf::Node* content, const Art& art) {
-    pf::Node* node = ExtTemplate::Child(content, "btnSound", {90, 170}, {104, 104});
-    ExtTemplate::AddImage(node, art.soundOff)->raycastTarget = true;
+pf::Toggle* Switch(pf::Node* content, const char* name, float x, const pf::SpriteRef& on,
+                   const pf::SpriteRef& off) {
+    pf::Node* node = ExtTemplate::Child(content, name, {x, 170}, {104, 104});
+    ExtTemplate::AddImage(node, off)->raycastTarget = true;
     auto* toggle = node->AddComponent<pf::Toggle>();
     toggle->SetGraphic(
-        ExtTemplate::AddImage(ExtTemplate::Child(node, "on", {0, 0}, {104, 104}), art.soundOn));
+        ExtTemplate::AddImage(ExtTemplate::Child(node, "on", {0, 0}, {104, 104}), on));
     return toggle;
+}
+
+// The sound switch and, beside it, the colour-blind marks switch.
+void BuildSwitches(pf::Node* content, const Art& art, VantorPauseDlg* dlg) {
+    using T = VantorPauseDlgTemplate;
+    ExtTemplate::AddText(ExtTemplate::Child(content, "soundCaption", {-206, 170}, {100, 60}),
+                         T::TEXT_SOUND, 38);
+    dlg->btnSound = Switch(content, "btnSound", -104, art.soundOn, art.soundOff);
+    ExtTemplate::AddText(ExtTemplate::Child(content, "marksCaption", {62, 170}, {170, 60}),
+                         T::TEXT_MARKS, 38);
+    dlg->btnMarks = Switch(content, "btnMarks", 196, art.marksOn, art.marksOff);
 }
 
 void BuildButtons(pf::Node* content, const Art& art, VantorPauseDlg* dlg) {
@@ -49,9 +64,15 @@ void BuildButtons(pf::Node* content, const Art& art, VantorPauseDlg* dlg) {
         ->onClick.AddListener(dlg, [dlg] { dlg->OnBtnReset(); });
 }
 
+void AddStatsButton(pf::Node* content, const Art& art, VantorPauseDlg* dlg) {
+    DialogKit::Button(content, "btnStats", {-140, -212}, {250, 84}, art.purple,
+                      VantorPauseDlgTemplate::TEXT_STATS, 36)
+        ->onClick.AddListener(dlg, [dlg] { dlg->OnBtnStats(); });
+}
+
 void AddChannelPage(pf::Node* root, pf::Node* content, const Art& art, VantorPauseDlg* dlg) {
     pf::Node* page = art.page.Prefab().Instantiate(*root);
-    DialogKit::Button(content, "btnChannel", {0, -212}, {300, 84}, art.blue,
+    DialogKit::Button(content, "btnChannel", {140, -212}, {250, 84}, art.blue,
                       VantorPauseDlgTemplate::TEXT_CHANNEL, 36)
         ->onClick.AddListener(dlg, [page] { page->SetActive(true); });
     dlg->SetOnDismissListener([page] { page->SetActive(false); });
@@ -61,10 +82,9 @@ void AddChannelPage(pf::Node* root, pf::Node* content, const Art& art, VantorPau
 std::unique_ptr<pf::Node> Build(const Art& art) {
     auto [root, dlg, content] =
         DialogKit::Open<VantorPauseDlg>(art.frame, 640, VantorPauseDlgTemplate::TEXT_TITLE, 310);
-    ExtTemplate::AddText(ExtTemplate::Child(content, "soundCaption", {-70, 170}, {160, 60}),
-                         VantorPauseDlgTemplate::TEXT_SOUND, 40);
-    dlg->btnSound = SoundSwitch(content, art);
+    BuildSwitches(content, art, dlg);
     BuildButtons(content, art, dlg);
+    AddStatsButton(content, art, dlg);
     AddChannelPage(root.get(), content, art, dlg);
     return std::move(root);
 }

@@ -21,9 +21,11 @@ class VantorPauseDlgTemplate {
 
     static constexpr const char* TEXT_TITLE = "暂停";
     static constexpr const char* TEXT_SOUND = "音效";
+    static constexpr const char* TEXT_MARKS = "色盲模式";
     static constexpr const char* TEXT_PLAY = "继续游戏";
     static constexpr const char* TEXT_RESET = "重新开始";
     static constexpr const char* TEXT_CHANNEL = "关于我们";
+    static constexpr const char* TEXT_STATS = "数据统计";
 
   private:
     pf::Prefab prefab_;
