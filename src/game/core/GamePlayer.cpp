@@ -6,6 +6,7 @@
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
 #include "game/core/ResVantor.h"
+#include "game/core/ShapeMask.h"
 #include "game/core/VantorAct.h"
 #include "game/framework/Actions.h"
 #include "game/framework/CommUtil.h"
@@ -54,6 +55,9 @@ void GamePlayer::InitTableBlock() {
         for (int y = 0; y < col; ++y) {
             CubeBlock* cell = AddTableCube(*game_->Res->cubeBlock, layer, CellPosition(x, y));
             blocks_[x][y] = cell;
+            cell->gridIndex = {x, y};
+            mask_.SetExists(x, y, true);
+            OnCellChanged(*cell);
             cell->GetNode()->SetActive(false);
         }
     }
@@ -125,11 +129,12 @@ void GamePlayer::InitHelpTable(const ShapeMatrix& array, CubeType drag) {
 
 // --- placement ----------------------------------------------------------------
 
+void GamePlayer::OnCellChanged(const CubeBlock& cell) {
+    mask_.SetOccupied(cell.gridIndex.x, cell.gridIndex.y, cell.HasBlock());
+}
+
 bool GamePlayer::insetTable(GridIndex index) const {
-    if (index.x < 0 || index.y < 0) return false;
-    if (index.x >= int(blocks_.size())) return false;
-    const auto& line = blocks_[index.x];
-    return index.y < int(line.size()) && !line[index.y]->HasBlock();
+    return mask_.IsFree(index.x, index.y);
 }
 
 bool GamePlayer::CheckInsetCubeTypeItem(const ShapeMatrix& array, GridIndex index) const {
@@ -142,13 +147,7 @@ bool GamePlayer::CheckInsetCubeTypeItem(const ShapeMatrix& array, GridIndex inde
 }
 
 bool GamePlayer::CheckInsetCubeType(CubeType type) const {
-    const ShapeMatrix& shape = CubeTypeData::Shape(type);
-    for (int x = 0; x < Config::ROWS; ++x) {
-        for (int y = 0; y < Config::COLUMNS; ++y) {
-            if (CheckInsetCubeTypeItem(shape, {x, y})) return true;
-        }
-    }
-    return false;
+    return mask_.FitsAnywhere(ShapeMask::Of(type));
 }
 
 OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
@@ -208,21 +207,9 @@ void GamePlayer::resetTmpTable(bool isInsert) {
 
 std::array<std::vector<int>, 2> GamePlayer::GridClearCheck(bool /*isTmp*/) const {
     std::array<std::vector<int>, 2> full;
-    const int n = int(blocks_.size());
-    auto occupied = [this](int x, int y) {
-        return x < int(blocks_.size()) && y < int(blocks_[x].size()) && blocks_[x][y]->HasBlock();
-    };
-    for (int i = 0; i < n; ++i) {
-        const int len = int(blocks_[i].size());
-        if (len == 0) continue;  // no cells yet
-        bool first = true;
-        bool second = true;
-        for (int k = 0; k < len; ++k) {
-            first = first && occupied(i, k);
-            second = second && occupied(k, i);
-        }
-        if (first) full[0].push_back(i);
-        if (second) full[1].push_back(i);
+    for (int i = 0; i < BoardMask::kSide; ++i) {
+        if (mask_.FullX(i)) full[0].push_back(i);
+        if (mask_.FullY(i)) full[1].push_back(i);
     }
     return full;
 }

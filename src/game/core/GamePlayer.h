@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/BoardMask.h"
 #include "game/core/CubeType.h"
 #include "game/core/CubeTypeData.h"
 #include "game/core/GridIndex.h"
@@ -65,6 +66,8 @@ class GamePlayer {
     void insetTableNode(GridIndex anchor, const ShapeMatrix& array, const std::string& color,
                         bool isInset);
     void resetTmpTable(bool isInsert);
+    // A cell's gem icon was switched: keeps the occupancy bits in step.
+    void OnCellChanged(const CubeBlock& cell);
 
     // --- lines ---------------------------------------------------------------
     // [0]: every x whose nine cells are occupied (a vertical line on screen);
@@ -109,6 +112,7 @@ class GamePlayer {
     static std::string PickColor();
 
     std::vector<std::vector<CubeBlock*>> blocks_;
+    BoardMask mask_;
     int itemH_ = 0;
     int itemW_ = 0;
     pf::Vec2 checkSize_;
