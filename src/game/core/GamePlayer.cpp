@@ -1,5 +1,6 @@
 #include "game/core/GamePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Config.h"
@@ -151,12 +152,42 @@ bool GamePlayer::CheckInsetCubeType(CubeType type) const {
 }
 
 OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
-    for (int x = 0; x < int(blocks_.size()); ++x) {
-        for (int y = 0; y < int(blocks_[x].size()); ++y) {
+    CellSpan xs{0, int(blocks_.size()) - 1};
+    CellSpan ys{0, blocks_.empty() ? -1 : int(blocks_[0].size()) - 1};
+    NarrowToPoint(binder, xs, ys);
+    for (int x = xs.first; x <= xs.last; ++x) {
+        for (int y = ys.first; y <= ys.last && y < int(blocks_[x].size()); ++y) {
             if (binder.ContainsBlock(*blocks_[x][y])) return GridIndex{x, y};
         }
     }
     return std::nullopt;
+}
+
+// The cells whose snap windows can hold the piece's anchor lie within a
+// window's reach of the cell under it, which the cell stride gives by
+// arithmetic; the exact window test then runs on those few, in the same
+// order as over the whole board, so the answer is the same.
+void GamePlayer::NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const {
+    if (xs.last < 1 || ys.last < 1) return;
+    pf::Vec3 origin = blocks_[0][0]->GetNode()->WorldPosition();
+    float strideX = blocks_[1][0]->GetNode()->WorldPosition().x - origin.x;
+    float strideY = blocks_[0][1]->GetNode()->WorldPosition().y - origin.y;
+    if (!(std::abs(strideX) > 0) || !(std::abs(strideY) > 0)) return;
+    pf::Vec3 s = game_->Res ? game_->Res->CanvasScale() : pf::Vec3::One();
+    pf::Vec3 p = binder.GetNode()->WorldPosition() + binder.LeftTop();
+    auto narrow = [](CellSpan& span, float offset, float stride, float reach) {
+        if (!std::isfinite(offset) || !std::isfinite(reach)) return;
+        float centre = offset / stride;
+        int margin = int(std::ceil(std::abs(reach / stride))) + 1;
+        if (std::abs(centre) > float(span.last + margin + 1)) {
+            span = {0, -1};  // far off the board
+            return;
+        }
+        int at = int(std::floor(centre));
+        span = {std::max(span.first, at - margin), std::min(span.last, at + margin + 1)};
+    };
+    narrow(xs, p.x - origin.x, strideX, checkSize_.x * s.x);
+    narrow(ys, p.y - origin.y, strideY, checkSize_.y * s.y);
 }
 
 OptGridIndex GamePlayer::checkIsInsetTable(const CubeBinder& binder, bool isInset) {

@@ -103,6 +103,11 @@ class GamePlayer {
     void InitTableBlock();
     CubeBlock* AddTableCube(const pf::Prefab& tpl, pf::Node* parent, pf::Vec3 position);
     pf::Vec3 CellPosition(int x, int y) const;
+    struct CellSpan {
+        int first;
+        int last;  // inclusive; below first when empty
+    };
+    void NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const;
     void FadeInCell(CubeBlock& cell, int x, int y);
     // True when the cell under (x, y) lies within the frame, strictly.
     bool UnderHammer(const pf::Node& frame, const CubeBlock& cell) const;
