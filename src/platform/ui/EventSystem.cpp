@@ -48,14 +48,14 @@ template <typename T>
 const T* EnabledOn(const Node& node) {
     for (const auto& c : node.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<const T*>(c.get())) return t;
+        if (auto* t = ComponentAs<const T>(c.get())) return t;
     }
     return nullptr;
 }
 
 bool HidesRaycasts(const Node& node) {
     for (const auto& c : node.Components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled() && !group->blocksRaycasts) return true;
     }
     return false;
@@ -112,7 +112,7 @@ bool EventSystem::IsHitAt(Node& node, Vec2 local) const {
     if (!rect->LocalRect().Contains(local)) return false;
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         for (const auto& c : n->Components()) {
-            auto* filter = dynamic_cast<const IRaycastFilter*>(c.get());
+            auto* filter = ComponentAs<const IRaycastFilter>(c.get());
             if (filter && c->IsActiveAndEnabled() &&
                 !filter->IsRaycastLocationValid(rayScreen_, rayWorld_)) {
                 return false;
@@ -140,7 +140,7 @@ void EventSystem::Execute(Node* node, void (Handler::*method)(PointerEventData&)
     for (size_t i = 0; alive && i < node->Components().size(); ++i) {
         Component* c = node->Components()[i].get();
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(c)) (handler->*method)(pointer_);
+        if (auto* handler = ComponentAs<Handler>(c)) (handler->*method)(pointer_);
     }
 }
 
