@@ -83,8 +83,10 @@ void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
     SDL_Texture* texture = nullptr;
     SDL_FRect region{0, 0, 1, 1};
     if (entry != nullptr) {
-        texture = image.GetMaterial() == Graphic::Material::Grey && entry->grey ? entry->grey
-                                                                                : entry->normal;
+        texture = entry->normal;
+        if (image.GetMaterial() == Graphic::Material::Grey) {
+            if (SDL_Texture* grey = textures_.Grey(sprite->TextureKey())) texture = grey;
+        }
         float w = float(entry->width), h = float(entry->height);
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
