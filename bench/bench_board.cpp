@@ -58,8 +58,10 @@ struct BenchBoard {
         act->dragLayer->MakeRect().SetSize({720, 300});
         rt.scene.AddRoot(std::move(actNode));
         act->info()->ResetPlay(false);
-        FillBoard(fill);
+        // The first frame starts the activity, whose first game empties the
+        // board: fill it afterwards, or every case times an empty board.
         rt.Frame(kFrame);
+        FillBoard(fill);
     }
 
     // Half: a fixed scatter of 40 cells. Nearly full: all but a few single
@@ -81,6 +83,13 @@ struct BenchBoard {
                 if ((x * 5 + y * 3) % 13 != 0) blocks[x][y]->SetInset("gem_03", true);
     }
 
+    int Filled() const {
+        int n = 0;
+        for (const auto& line : act->info()->blocks())
+            for (const gg::CubeBlock* cell : line) n += cell->HasBlock();
+        return n;
+    }
+
     static constexpr float kFrame = 1.0f / 45.0f;
     pf::Runtime rt;
     std::unique_ptr<gg::GameTemplates> templates;
@@ -98,6 +107,7 @@ void BM_CheckInsetCubeTypeAllShapes(benchmark::State& state) {
         benchmark::DoNotOptimize(fits);
     }
     state.counters["fitting"] = fits;
+    state.counters["filled"] = scene.Filled();
 }
 BENCHMARK(BM_CheckInsetCubeTypeAllShapes)->Arg(kEmpty)->Arg(kHalf)->Arg(kNearlyFull);
 
@@ -109,6 +119,7 @@ void BM_WholeDeal(benchmark::State& state) {
         scene.rt.Frame(BenchBoard::kFrame);
     }
     state.counters["gameOvers"] = scene.act->gameOvers;
+    state.counters["filled"] = scene.Filled();
 }
 BENCHMARK(BM_WholeDeal)->Arg(kEmpty)->Arg(kHalf)->Arg(kNearlyFull);
 

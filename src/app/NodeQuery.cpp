@@ -20,7 +20,7 @@ double Round(double v, double unit) {
 
 const pf::Graphic* FirstGraphic(const pf::Node& node) {
     for (const auto& c : node.Components()) {
-        auto* g = dynamic_cast<const pf::Graphic*>(c.get());
+        auto* g = ComponentAs<const pf::Graphic>(c.get());
         if (g != nullptr && g->Enabled()) return g;
     }
     return nullptr;

@@ -22,14 +22,20 @@ bool CubeBlock::HasBlock() const {
     return icon != nullptr && icon->GetNode()->ActiveSelf();
 }
 
+void CubeBlock::SetIconActive(bool active) {
+    if (icon == nullptr) return;
+    icon->GetNode()->SetActive(active);
+    if (info) info->OnCellChanged(*this);
+}
+
 void CubeBlock::ClearInsetTmp() {
-    if (icon) icon->GetNode()->SetActive(false);
+    SetIconActive(false);
 }
 
 void CubeBlock::SetInset(const std::string& color, bool isInset) {
     if (icon == nullptr) return;
     if (ResVantor::Ins) icon->SetSprite(ResVantor::Ins->GetGem(color));
-    icon->GetNode()->SetActive(true);
+    SetIconActive(true);
     this->color = color;
     icon->SetAlpha(isInset ? 1.0f : kPreviewAlpha);
     if (!isInset && info) info->tmpBlocks.push_back(this);
@@ -57,7 +63,7 @@ void CubeBlock::RestoreInsertTmp() {
 
 void CubeBlock::ResetPlay() {
     GetNode()->SetActive(true);
-    if (icon) icon->GetNode()->SetActive(false);
+    SetIconActive(false);
     if (anim) anim->GetNode()->SetActive(false);
     if (cover) cover->GetNode()->SetActive(false);
 }

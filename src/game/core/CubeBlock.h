@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/core/GridIndex.h"
 #include "platform/scene/Component.h"
 
 namespace pf {
@@ -27,6 +28,8 @@ class CubeBlock : public pf::Component {
     pf::Image* cover = nullptr;
     // The owning board; board cells only.
     GamePlayer* info = nullptr;
+    // Where the owning board keeps this cell; set by the board.
+    GridIndex gridIndex;
     // The colour key last written by SetInset.
     std::string color;
 
@@ -44,6 +47,11 @@ class CubeBlock : public pf::Component {
     bool HasBlock() const;
     bool IsEmpty() const { return !HasBlock(); }
     void ClearInsetTmp();
+
+  private:
+    // The icon's active flag is the cell's occupancy: the board hears of
+    // every change, so its occupancy bits never go stale.
+    void SetIconActive(bool active);
 };
 
 }  // namespace gg

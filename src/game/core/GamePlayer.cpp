@@ -1,11 +1,13 @@
 #include "game/core/GamePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
 #include "game/core/ResVantor.h"
+#include "game/core/ShapeMask.h"
 #include "game/core/VantorAct.h"
 #include "game/framework/Actions.h"
 #include "game/framework/CommUtil.h"
@@ -54,6 +56,9 @@ void GamePlayer::InitTableBlock() {
         for (int y = 0; y < col; ++y) {
             CubeBlock* cell = AddTableCube(*game_->Res->cubeBlock, layer, CellPosition(x, y));
             blocks_[x][y] = cell;
+            cell->gridIndex = {x, y};
+            mask_.SetExists(x, y, true);
+            OnCellChanged(*cell);
             cell->GetNode()->SetActive(false);
         }
     }
@@ -125,11 +130,12 @@ void GamePlayer::InitHelpTable(const ShapeMatrix& array, CubeType drag) {
 
 // --- placement ----------------------------------------------------------------
 
+void GamePlayer::OnCellChanged(const CubeBlock& cell) {
+    mask_.SetOccupied(cell.gridIndex.x, cell.gridIndex.y, cell.HasBlock());
+}
+
 bool GamePlayer::insetTable(GridIndex index) const {
-    if (index.x < 0 || index.y < 0) return false;
-    if (index.x >= int(blocks_.size())) return false;
-    const auto& line = blocks_[index.x];
-    return index.y < int(line.size()) && !line[index.y]->HasBlock();
+    return mask_.IsFree(index.x, index.y);
 }
 
 bool GamePlayer::CheckInsetCubeTypeItem(const ShapeMatrix& array, GridIndex index) const {
@@ -142,22 +148,46 @@ bool GamePlayer::CheckInsetCubeTypeItem(const ShapeMatrix& array, GridIndex inde
 }
 
 bool GamePlayer::CheckInsetCubeType(CubeType type) const {
-    const ShapeMatrix& shape = CubeTypeData::Shape(type);
-    for (int x = 0; x < Config::ROWS; ++x) {
-        for (int y = 0; y < Config::COLUMNS; ++y) {
-            if (CheckInsetCubeTypeItem(shape, {x, y})) return true;
-        }
-    }
-    return false;
+    return mask_.FitsAnywhere(ShapeMask::Of(type));
 }
 
 OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
-    for (int x = 0; x < int(blocks_.size()); ++x) {
-        for (int y = 0; y < int(blocks_[x].size()); ++y) {
+    CellSpan xs{0, int(blocks_.size()) - 1};
+    CellSpan ys{0, blocks_.empty() ? -1 : int(blocks_[0].size()) - 1};
+    NarrowToPoint(binder, xs, ys);
+    for (int x = xs.first; x <= xs.last; ++x) {
+        for (int y = ys.first; y <= ys.last && y < int(blocks_[x].size()); ++y) {
             if (binder.ContainsBlock(*blocks_[x][y])) return GridIndex{x, y};
         }
     }
     return std::nullopt;
+}
+
+// The cells whose snap windows can hold the piece's anchor lie within a
+// window's reach of the cell under it, which the cell stride gives by
+// arithmetic; the exact window test then runs on those few, in the same
+// order as over the whole board, so the answer is the same.
+void GamePlayer::NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const {
+    if (xs.last < 1 || ys.last < 1) return;
+    pf::Vec3 origin = blocks_[0][0]->GetNode()->WorldPosition();
+    float strideX = blocks_[1][0]->GetNode()->WorldPosition().x - origin.x;
+    float strideY = blocks_[0][1]->GetNode()->WorldPosition().y - origin.y;
+    if (!(std::abs(strideX) > 0) || !(std::abs(strideY) > 0)) return;
+    pf::Vec3 s = game_->Res ? game_->Res->CanvasScale() : pf::Vec3::One();
+    pf::Vec3 p = binder.GetNode()->WorldPosition() + binder.LeftTop();
+    auto narrow = [](CellSpan& span, float offset, float stride, float reach) {
+        if (!std::isfinite(offset) || !std::isfinite(reach)) return;
+        float centre = offset / stride;
+        int margin = int(std::ceil(std::abs(reach / stride))) + 1;
+        if (std::abs(centre) > float(span.last + margin + 1)) {
+            span = {0, -1};  // far off the board
+            return;
+        }
+        int at = int(std::floor(centre));
+        span = {std::max(span.first, at - margin), std::min(span.last, at + margin + 1)};
+    };
+    narrow(xs, p.x - origin.x, strideX, checkSize_.x * s.x);
+    narrow(ys, p.y - origin.y, strideY, checkSize_.y * s.y);
 }
 
 OptGridIndex GamePlayer::checkIsInsetTable(const CubeBinder& binder, bool isInset) {
@@ -208,21 +238,9 @@ void GamePlayer::resetTmpTable(bool isInsert) {
 
 std::array<std::vector<int>, 2> GamePlayer::GridClearCheck(bool /*isTmp*/) const {
     std::array<std::vector<int>, 2> full;
-    const int n = int(blocks_.size());
-    auto occupied = [this](int x, int y) {
-        return x < int(blocks_.size()) && y < int(blocks_[x].size()) && blocks_[x][y]->HasBlock();
-    };
-    for (int i = 0; i < n; ++i) {
-        const int len = int(blocks_[i].size());
-        if (len == 0) continue;  // no cells yet
-        bool first = true;
-        bool second = true;
-        for (int k = 0; k < len; ++k) {
-            first = first && occupied(i, k);
-            second = second && occupied(k, i);
-        }
-        if (first) full[0].push_back(i);
-        if (second) full[1].push_back(i);
+    for (int i = 0; i < BoardMask::kSide; ++i) {
+        if (mask_.FullX(i)) full[0].push_back(i);
+        if (mask_.FullY(i)) full[1].push_back(i);
     }
     return full;
 }

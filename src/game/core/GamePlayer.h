@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/BoardMask.h"
 #include "game/core/CubeType.h"
 #include "game/core/CubeTypeData.h"
 #include "game/core/GridIndex.h"
@@ -65,6 +66,8 @@ class GamePlayer {
     void insetTableNode(GridIndex anchor, const ShapeMatrix& array, const std::string& color,
                         bool isInset);
     void resetTmpTable(bool isInsert);
+    // A cell's gem icon was switched: keeps the occupancy bits in step.
+    void OnCellChanged(const CubeBlock& cell);
 
     // --- lines ---------------------------------------------------------------
     // [0]: every x whose nine cells are occupied (a vertical line on screen);
@@ -100,6 +103,11 @@ class GamePlayer {
     void InitTableBlock();
     CubeBlock* AddTableCube(const pf::Prefab& tpl, pf::Node* parent, pf::Vec3 position);
     pf::Vec3 CellPosition(int x, int y) const;
+    struct CellSpan {
+        int first;
+        int last;  // inclusive; below first when empty
+    };
+    void NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const;
     void FadeInCell(CubeBlock& cell, int x, int y);
     // True when the cell under (x, y) lies within the frame, strictly.
     bool UnderHammer(const pf::Node& frame, const CubeBlock& cell) const;
@@ -109,6 +117,7 @@ class GamePlayer {
     static std::string PickColor();
 
     std::vector<std::vector<CubeBlock*>> blocks_;
+    BoardMask mask_;
     int itemH_ = 0;
     int itemW_ = 0;
     pf::Vec2 checkSize_;

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Wait.h"
@@ -70,6 +72,9 @@ class Component : public Object {
     friend class Node;
     friend class Scene;
 
+    template <typename T>
+    friend T* ComponentAs(Component* component);
+
     void Bind(Node* node) { node_ = node; }
     // Brings hooks in line with "enabled and active in the hierarchy".
     void RefreshEnabledState();
@@ -77,6 +82,9 @@ class Component : public Object {
     void RunDestroy();
 
     Node* node_ = nullptr;
+    // The concrete class, set by Node::AddComponent; null for a component
+    // attached otherwise, which is then looked up by dynamic_cast.
+    ComponentType* componentType_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -84,5 +92,30 @@ class Component : public Object {
     bool destroyed_ = false;
     int activeIndex_ = -1;  // slot in the scene's update list
 };
+
+template <typename T>
+T* ComponentAs(Component* component) {
+    using Asked = std::remove_const_t<T>;
+    if constexpr (std::is_same_v<Asked, Component>) {
+        return component;
+    } else {
+        ComponentType* type = component->componentType_;
+        if (type == nullptr) return dynamic_cast<T*>(component);
+        const int query = ComponentType::QueryIndex<Asked>();
+        ComponentType::Answer known = type->Known(query);
+        if (known == ComponentType::Answer::No) return nullptr;
+        if constexpr (std::is_base_of_v<Component, Asked>) {
+            if (known == ComponentType::Answer::Yes) return static_cast<T*>(component);
+        }
+        T* cast = dynamic_cast<T*>(component);
+        if (known == ComponentType::Answer::Unknown) type->Learn(query, cast != nullptr);
+        return cast;
+    }
+}
+
+template <typename T>
+void Node::SetComponentType(T& component) {
+    static_cast<Component&>(component).componentType_ = &ComponentType::Of<T>();
+}
 
 }  // namespace pf

@@ -21,6 +21,10 @@ namespace pf {
 class Component;
 class Scene;
 
+// The component as a T, or null; defined with Component.
+template <typename T>
+T* ComponentAs(Component* component);
+
 class Node : public Object {
   public:
     explicit Node(std::string name = "Node");
@@ -66,13 +70,14 @@ class Node : public Object {
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        SetComponentType<T>(*raw);
         AttachComponent(std::move(component));
         return raw;
     }
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -135,6 +140,8 @@ class Node : public Object {
     friend class Scene;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    template <typename T>
+    static void SetComponentType(T& component);
     // Out of the parent's children; parent_ still names the old parent.
     std::unique_ptr<Node> TakeFromParent();
     // Sets local values so that the world ones come out as given.
@@ -174,7 +181,7 @@ template <typename T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeSelf_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
 }

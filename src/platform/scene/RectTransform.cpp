@@ -11,12 +11,11 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::Size() const {
-    return (anchorMax - anchorMin).Scale(ParentSize()) + sizeDelta;
+    return SizeIn(ParentSize());
 }
 
 Rect RectTransform::LocalRect() const {
-    Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return LocalRectOf(Size());
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -45,10 +44,13 @@ void RectTransform::Stretch() {
 Vec2 RectTransform::AnchorReference() const {
     Node* parent = node_.RawParent();
     if (parent == nullptr || parent->Rect() == nullptr) return {0, 0};
-    const RectTransform& p = *parent->Rect();
-    Vec2 parentSize = p.Size();
+    return AnchorReferenceIn(parent->Rect(), parent->Rect()->Size());
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const RectTransform* parent, Vec2 parentSize) const {
+    if (parent == nullptr) return {0, 0};
     Vec2 anchorPoint = Vec2::Lerp(anchorMin, anchorMax, pivot);
-    return (anchorPoint - p.pivot).Scale(parentSize);
+    return (anchorPoint - parent->pivot).Scale(parentSize);
 }
 
 }  // namespace pf

@@ -47,6 +47,17 @@ class RectTransform {
     Vec2 AnchorReference() const;
     Vec2 ParentSize() const;
 
+    // The same three for a walk down the tree that already knows the
+    // parent's rect (null: none) and size, so it need not climb to the root
+    // for every node. They compute exactly what the ones above compute.
+    Vec2 SizeIn(Vec2 parentSize) const {
+        return (anchorMax - anchorMin).Scale(parentSize) + sizeDelta;
+    }
+    Rect LocalRectOf(Vec2 size) const {
+        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    }
+    Vec2 AnchorReferenceIn(const RectTransform* parent, Vec2 parentSize) const;
+
   private:
     Node& node_;
 };

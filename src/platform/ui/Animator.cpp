@@ -154,7 +154,7 @@ bool Animator::Dispatch(const AnimationClip::Event& event) {
     Weak<Node> owner(GetNode());
     for (size_t i = 0; owner && i < owner->Components().size(); ++i) {
         Component* c = owner->Components()[i].get();
-        auto* handler = dynamic_cast<IAnimationEventHandler*>(c);
+        auto* handler = ComponentAs<IAnimationEventHandler>(c);
         if (handler && c->IsActiveAndEnabled())
             handler->OnAnimationEvent(event.name, event.intParameter);
     }

@@ -11,7 +11,7 @@ namespace {
 
 Canvas* EnabledCanvas(const Node& node) {
     for (const auto& c : node.Components()) {
-        auto* canvas = dynamic_cast<Canvas*>(c.get());
+        auto* canvas = ComponentAs<Canvas>(c.get());
         if (canvas && canvas->Enabled()) return canvas;
     }
     return nullptr;
@@ -37,7 +37,7 @@ Vec2 Canvas::LogicalSize() const {
 
 float Canvas::CurrentScaleFactor(Vec2 screen) const {
     for (const auto& c : node().Components()) {
-        auto* scaler = dynamic_cast<const CanvasScaler*>(c.get());
+        auto* scaler = ComponentAs<const CanvasScaler>(c.get());
         if (scaler && scaler->Enabled()) return scaler->ScaleFactorFor(screen);
     }
     return std::isfinite(scaleFactor) && scaleFactor > 0 ? scaleFactor : 1;

@@ -7,7 +7,7 @@ namespace {
 
 const CanvasGroup* EnabledGroup(const Node& node) {
     for (const auto& c : node.Components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled()) return group;
     }
     return nullptr;

@@ -28,11 +28,12 @@ namespace pf {
 namespace {
 
 // One step of Node::WorldToLocal: a point in the parent's space into the
-// node's. False for a zero scale (the node has collapsed).
-bool ToLocal(const Node& node, Vec3 parentPoint, Vec3& local) {
+// node's, the node's local position given. False for a zero scale (the
+// node has collapsed).
+bool ToLocal(const Node& node, Vec3 position, Vec3 parentPoint, Vec3& local) {
     Vec3 scale = node.LocalScale();
     if (scale.x == 0 || scale.y == 0) return false;
-    Vec3 d = parentPoint - node.LocalPosition();
+    Vec3 d = parentPoint - position;
     float degrees = node.LocalRotationZ();
     if (degrees != 0) {
         float r = -degrees * kDegToRad;
@@ -48,14 +49,14 @@ template <typename T>
 const T* EnabledOn(const Node& node) {
     for (const auto& c : node.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<const T*>(c.get())) return t;
+        if (auto* t = ComponentAs<const T>(c.get())) return t;
     }
     return nullptr;
 }
 
 bool HidesRaycasts(const Node& node) {
     for (const auto& c : node.Components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled() && !group->blocksRaycasts) return true;
     }
     return false;
@@ -92,27 +93,44 @@ Node* EventSystem::RaycastAt(Vec2 screen) {
 Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec3 world) {
     Node& node = canvas.node();
     const Node* parent = node.RawParent();
-    return RaycastNode(node, parent ? parent->WorldToLocal(world) : world);
+    ParentRect parentRect;
+    if (parent && parent->Rect()) parentRect = {parent->Rect(), parent->Rect()->Size()};
+    return RaycastNode(node, parent ? parent->WorldToLocal(world) : world, parentRect);
 }
 
-Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint) {
+// Sizes and anchored positions depend on the parents' sizes; the walk hands
+// each node its parent's, which keeps it linear in the number of nodes.
+Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    const RectTransform* rect = node.Rect();
+    ParentRect own;
+    Vec3 position;
+    if (rect != nullptr) {
+        own = {rect, rect->SizeIn(parent.size)};
+        // Depth is left out: turns are about z only, so it never reaches x and y.
+        Vec2 p = rect->anchoredPosition + rect->AnchorReferenceIn(parent.rect, parent.size);
+        position = {p.x, p.y, 0};
+    } else {
+        position = node.LocalPosition();
+    }
     Vec3 local;
-    if (!node.ActiveInHierarchy() || !ToLocal(node, parentPoint, local)) return nullptr;
+    if (!ToLocal(node, position, parentPoint, local)) return nullptr;
     if (HidesRaycasts(node)) return nullptr;
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
-        if (Node* hit = RaycastNode(*node.GetChild(i), local)) return hit;
+        if (Node* hit = RaycastNode(*node.GetChild(i), local, own)) return hit;
     }
-    return IsHitAt(node, local.XY()) ? &node : nullptr;
+    return IsHitAt(node, local.XY(), own.size) ? &node : nullptr;
 }
 
-bool EventSystem::IsHitAt(Node& node, Vec2 local) const {
+bool EventSystem::IsHitAt(Node& node, Vec2 local, Vec2 size) const {
     const RectTransform* rect = node.Rect();
+    if (rect == nullptr) return false;
     const Graphic* graphic = EnabledOn<Graphic>(node);
-    if (rect == nullptr || graphic == nullptr || !graphic->raycastTarget) return false;
-    if (!rect->LocalRect().Contains(local)) return false;
+    if (graphic == nullptr || !graphic->raycastTarget) return false;
+    if (!rect->LocalRectOf(size).Contains(local)) return false;
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         for (const auto& c : n->Components()) {
-            auto* filter = dynamic_cast<const IRaycastFilter*>(c.get());
+            auto* filter = ComponentAs<const IRaycastFilter>(c.get());
             if (filter && c->IsActiveAndEnabled() &&
                 !filter->IsRaycastLocationValid(rayScreen_, rayWorld_)) {
                 return false;
@@ -140,7 +158,7 @@ void EventSystem::Execute(Node* node, void (Handler::*method)(PointerEventData&)
     for (size_t i = 0; alive && i < node->Components().size(); ++i) {
         Component* c = node->Components()[i].get();
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(c)) (handler->*method)(pointer_);
+        if (auto* handler = ComponentAs<Handler>(c)) (handler->*method)(pointer_);
     }
 }
 

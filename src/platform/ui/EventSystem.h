@@ -71,8 +71,14 @@ class EventSystem {
     void Release(Vec2 screen);
     void Cancel();
     Node* RaycastCanvas(Canvas& canvas, Vec3 world);
-    Node* RaycastNode(Node& node, Vec3 parentPoint);
-    bool IsHitAt(Node& node, Vec2 local) const;
+    // What a node's walk needs of its parent: the parent's rect (null when
+    // it has none) and size, handed down instead of climbed up for.
+    struct ParentRect {
+        const RectTransform* rect = nullptr;
+        Vec2 size;
+    };
+    Node* RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent);
+    bool IsHitAt(Node& node, Vec2 local, Vec2 size) const;
     void UpdateHover(Node* hit);
     void ProcessDrag();
     void ClearPress();

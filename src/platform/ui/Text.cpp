@@ -68,7 +68,7 @@ std::string Text::PlainText() const {
 
 Outline* Text::GetOutline() const {
     for (const auto& c : node().Components()) {
-        auto* outline = dynamic_cast<Outline*>(c.get());
+        auto* outline = ComponentAs<Outline>(c.get());
         if (outline && outline->Enabled()) return outline;
     }
     return nullptr;

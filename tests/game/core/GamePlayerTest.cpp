@@ -151,6 +151,41 @@ TEST_F(GamePlayerTest, OverlappingSnapWindowsGoToTheSmallerIndex) {
     }
 }
 
+// The board finds the cell under a point by arithmetic and tests only the
+// cells near it: it must answer as a test of every cell would, also on a
+// board layer that is scaled or moved (the board frame shakes).
+TEST_F(GamePlayerTest, CellUnderThePointIsTheOneAScanOfEveryCellFinds) {
+    CubeBinder* piece = AddPiece(CubeType::TYPE_01);
+    auto scan = [&]() -> OptGridIndex {
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (piece->ContainsBlock(*Cell(x, y))) return GridIndex{x, y};
+        return std::nullopt;
+    };
+    struct Layer {
+        pf::Vec3 scale;
+        pf::Vec3 moved;
+    };
+    for (Layer layer : {Layer{{1, 1, 1}, {0, 0, 0}}, Layer{{0.5f, 0.5f, 1}, {3.3f, -7.1f, 0}},
+                        Layer{{1.7f, 1.2f, 1}, {-11, 5, 0}}}) {
+        act->tableLayer->SetLocalScale(layer.scale);
+        act->tableLayer->SetLocalPosition(layer.moved);
+        int found = 0;
+        for (int cell = -1; cell <= 9; cell += 2) {
+            for (float dx = -80; dx <= 80; dx += 9.5f) {
+                for (float dy = -80; dy <= 80; dy += 12.5f) {
+                    HoldAnchorOver(piece, std::clamp(cell, 0, 8), 4 + cell % 3, {dx, dy});
+                    OptGridIndex expected = scan();
+                    found += expected.has_value();
+                    ASSERT_EQ(board->checkIsInTable(*piece), expected)
+                        << cell << " " << dx << "," << dy;
+                }
+            }
+        }
+        EXPECT_GT(found, 0);
+    }
+}
+
 TEST_F(GamePlayerTest, PreviewHighlightsTheLineItCompletesAndRestoresIt) {
     for (int x = 0; x < 8; ++x) Fill(x, 4, "gem_01");
     Fill(0, 0, "gem_02");

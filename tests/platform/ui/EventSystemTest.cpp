@@ -91,6 +91,14 @@ class EventSystemTest : public UIFixture {
         b = Box("b", {100, 0}, {200, 200});
     }
     Node* HitAt(float x) { return runtime.events.RaycastAt(Screen({x, 0})); }
+    // The parent's bottom-left 50 x 50.
+    static void InCorner(Node& node) {
+        RectTransform& rect = *node.Rect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.pivot = {0, 0};
+        rect.anchoredPosition = {0, 0};
+        rect.sizeDelta = {50, 50};
+    }
     void Rebuild() {
         runtime.scene.DestroyAll();
         SetUp();
@@ -144,6 +152,10 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostLiveTarget) {
          {150, 0},
          nullptr},
         {"filter accepts the left half", [this] { b->AddComponent<LeftHalfOnly>(); }, {50, 0}, "b"},
+        // Sizes and anchors come from the parents' rects.
+        {"anchored in the parent's corner", [this] { InCorner(*a1); }, {-80, -80}, "a1"},
+        {"anchored in the corner, not the middle", [this] { InCorner(*a1); }, {-10, 0}, "a"},
+        {"stretched over the parent", [this] { a1->Rect()->Stretch(); }, {-95, 90}, "a1"},
     };
     for (const Case& c : cases) {
         if (c.change) c.change();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/audio/WavHeader.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -62,6 +64,13 @@ std::shared_ptr<AudioClip> SdlMixer::LoadClip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.clip;
     std::filesystem::path file = AudioClip::FindFile(assetDir_, name);
     if (file.empty()) return nullptr;
+    // A WAVE file's header gives its length; its samples wait for the
+    // first play, so sounds never played cost neither start time nor memory.
+    if (std::optional<WavHeader> header = WavHeader::Read(file)) {
+        auto clip = std::make_shared<AudioClip>(std::string(name), header->Seconds());
+        clips_.emplace(std::string(name), Entry{clip, file, nullptr});
+        return clip;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) {
         Log::Error("Audio: cannot decode " + file.string() + " (" + Mix_GetError() + ")");
@@ -79,10 +88,15 @@ Mix_Chunk* SdlMixer::ChunkOf(const AudioClip& clip) {
         it = clips_.find(clip.Name());
     }
     Entry& entry = it->second;
-    if (entry.chunk == nullptr) {
+    if (entry.chunk == nullptr && !entry.undecodable) {
         entry.chunk = Mix_LoadWAV(entry.file.c_str());
-        if (entry.chunk == nullptr) return nullptr;
+        if (entry.chunk == nullptr) {
+            entry.undecodable = true;
+            Log::Error("Audio: cannot decode " + entry.file.string() + " (" + Mix_GetError() + ")");
+            return nullptr;
+        }
     }
+    if (entry.chunk == nullptr) return nullptr;
     entry.clip->SetLoaded(true);
     return entry.chunk;
 }

@@ -1,6 +1,8 @@
 // The audio mixer over SDL2_mixer: clips are files under the asset folder,
-// decoded once into chunks; every voice is one mixer channel. Channels grow
-// when all are busy. Owns the audio device while it lives.
+// decoded into chunks on their first play (a WAVE file's length comes from
+// its header; other files are decoded when loaded); every voice is one mixer
+// channel. Channels grow when all are busy. Owns the audio device while it
+// lives.
 #pragma once
 
 #include "platform/backend/BackendOnly.h"
@@ -41,6 +43,7 @@ class SdlMixer : public AudioMixer {
         std::shared_ptr<AudioClip> clip;
         std::filesystem::path file;
         Mix_Chunk* chunk = nullptr;
+        bool undecodable = false;  // logged once; plays nothing after
     };
 
     explicit SdlMixer(std::filesystem::path assetDir);

@@ -7,6 +7,10 @@
 #include <atomic>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -51,10 +55,7 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
         decoded.normal = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    if (decoded.normal != nullptr)
-        decoded.grey = SDL_ConvertSurfaceFormat(decoded.normal, SDL_PIXELFORMAT_RGBA32, 0);
-    if (decoded.grey != nullptr) Desaturate(*decoded.grey);
-    if (decoded.grey == nullptr) {
+    if (decoded.normal == nullptr) {
         decoded.error = "Sprites: cannot load " + file.string() + " (" + IMG_GetError() +
                         "); regenerate the art with tools/assetgen/generate.py";
     }
@@ -63,11 +64,10 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
 
 TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decoded) {
     Entry entry;
-    if (decoded.grey != nullptr) {
+    if (decoded.normal != nullptr) {
         entry.width = decoded.normal->w;
         entry.height = decoded.normal->h;
         entry.normal = SDL_CreateTextureFromSurface(renderer_, decoded.normal);
-        entry.grey = SDL_CreateTextureFromSurface(renderer_, decoded.grey);
         if (entry.normal == nullptr) {
             Log::Error("Sprites: cannot make a texture of '" + key + "' (" + SDL_GetError() + ")");
         }
@@ -75,8 +75,27 @@ TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decode
         Log::Error(decoded.error);
     }
     if (decoded.normal != nullptr) SDL_FreeSurface(decoded.normal);
-    if (decoded.grey != nullptr) SDL_FreeSurface(decoded.grey);
     return entry;
+}
+
+SDL_Texture* TextureCache::Grey(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.normal == nullptr) return nullptr;
+    Entry& entry = it->second;
+    if (entry.greyTried) return entry.grey;
+    entry.greyTried = true;
+    Decoded decoded = Decode(key);
+    if (decoded.normal == nullptr) {
+        Log::Error(decoded.error);
+        return nullptr;
+    }
+    Desaturate(*decoded.normal);
+    entry.grey = SDL_CreateTextureFromSurface(renderer_, decoded.normal);
+    SDL_FreeSurface(decoded.normal);
+    if (entry.grey == nullptr)
+        Log::Error("Sprites: cannot make the grey texture of '" + key + "' (" + SDL_GetError() +
+                   ")");
+    return entry.grey;
 }
 
 void TextureCache::Preload(const std::vector<std::string>& keys) {
@@ -97,6 +116,16 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
     for (std::thread& w : workers) w.join();
     for (size_t i = 0; i < missing.size(); ++i)
         entries_.emplace(missing[i], Upload(missing[i], decoded[i]));
+    ReturnFreedMemory();
+}
+
+// The decoded pixels are freed once uploaded, but the allocator keeps the
+// pages of the workers' arenas; give them back so they do not count
+// against the game for its whole run.
+void TextureCache::ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace pf

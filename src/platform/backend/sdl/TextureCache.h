@@ -1,7 +1,9 @@
 // Sprite textures by texture key (assets/sprites/<key>.png), each loaded
-// once with its grey (desaturated) copy made at the same time, for the grey
-// material. A missing or unreadable file gives one error line per key and
-// no texture; images then draw as plain rectangles.
+// once. The grey (desaturated) copy for the grey material is made from the
+// file the first time an image asks for it: few images are ever grey, and
+// a copy of every sprite doubles the start's decoding and the memory. A
+// missing or unreadable file gives one error line per key and no texture;
+// images then draw as plain rectangles.
 #pragma once
 
 #include "platform/backend/BackendOnly.h"
@@ -24,6 +26,7 @@ class TextureCache {
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
+        bool greyTried = false;
     };
 
     TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteDir);
@@ -34,6 +37,9 @@ class TextureCache {
     // Null when the texture cannot be had (logged once).
     const Entry* Get(const std::string& key);
     bool Has(const std::string& key) const { return entries_.count(key) != 0; }
+    // The grey copy of a loaded key, made on first use; null when the key has
+    // no texture or the copy cannot be made (then the normal one is drawn).
+    SDL_Texture* Grey(const std::string& key);
     // Decodes the files of the keys not loaded yet on worker threads at once,
     // so a first frame full of sprites waits for its slowest file, not the sum.
     void Preload(const std::vector<std::string>& keys);
@@ -45,12 +51,13 @@ class TextureCache {
     // Pixels of one file, made off the main thread; textures are made on it.
     struct Decoded {
         SDL_Surface* normal = nullptr;
-        SDL_Surface* grey = nullptr;
         std::string error;
     };
 
+    // The file's pixels as RGBA32.
     Decoded Decode(const std::string& key) const;
     Entry Upload(const std::string& key, Decoded& decoded);
+    static void ReturnFreedMemory();
 
     SDL_Renderer* renderer_;
     std::filesystem::path spriteDir_;

@@ -40,7 +40,7 @@ void UiDrawer::Draw(Runtime& rt) {
 void UiDrawer::CollectNewTextures(const Node& node) {
     if (!node.ActiveInHierarchy()) return;
     for (const auto& component : node.Components()) {
-        auto* image = dynamic_cast<const Image*>(component.get());
+        auto* image = ComponentAs<const Image>(component.get());
         if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
         const std::string& key = image->GetSprite()->TextureKey();
         if (!textures_.Has(key)) newKeys_.push_back(key);
@@ -62,12 +62,12 @@ void UiDrawer::DrawNode(const Node& node) {
     bool framed = false;
     Frame frame;
     for (const auto& component : node.Components()) {
-        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        auto* graphic = ComponentAs<const Graphic>(component.get());
         if (graphic == nullptr || !graphic->Enabled()) continue;
         if (!framed) frame = FrameOf(node);
         framed = true;
-        if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, frame);
-        if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, frame);
+        if (auto* image = ComponentAs<const Image>(component.get())) DrawImage(*image, frame);
+        if (auto* text = ComponentAs<const Text>(component.get())) DrawText(*text, frame);
     }
     for (int i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i));
 }
@@ -83,8 +83,10 @@ void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
     SDL_Texture* texture = nullptr;
     SDL_FRect region{0, 0, 1, 1};
     if (entry != nullptr) {
-        texture = image.GetMaterial() == Graphic::Material::Grey && entry->grey ? entry->grey
-                                                                                : entry->normal;
+        texture = entry->normal;
+        if (image.GetMaterial() == Graphic::Material::Grey) {
+            if (SDL_Texture* grey = textures_.Grey(sprite->TextureKey())) texture = grey;
+        }
         float w = float(entry->width), h = float(entry->height);
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};

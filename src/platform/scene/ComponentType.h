@@ -1,0 +1,39 @@
+// The concrete class of a component, for lookups by type without a
+// dynamic_cast each time: every concrete component class gets one
+// ComponentType, and every looked-up type (a class or an interface) a small
+// index. A ComponentType learns "is my class a T?" once, from a dynamic_cast
+// on the first of its components asked, and answers from memory afterwards.
+// Main thread only, like the scene.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pf {
+
+class ComponentType {
+  public:
+    enum class Answer : std::int8_t { Unknown, No, Yes };
+
+    template <typename T>
+    static ComponentType& Of() {
+        static ComponentType type;
+        return type;
+    }
+    template <typename T>
+    static int QueryIndex() {
+        static const int index = nextQuery_++;
+        return index;
+    }
+
+    Answer Known(int query) const {
+        return size_t(query) < answers_.size() ? answers_[size_t(query)] : Answer::Unknown;
+    }
+    void Learn(int query, bool yes);
+
+  private:
+    std::vector<Answer> answers_;
+    static inline int nextQuery_ = 0;
+};
+
+}  // namespace pf
