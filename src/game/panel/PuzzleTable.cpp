@@ -45,7 +45,7 @@ constexpr std::array<pf::Vec2, 10> kShakePath{
 
 // A count-up still running would write over the new value.
 void StopCount(pf::Text* label) {
-    if (label) pf::Runtime::Current()->tweens.KillTargetOrTag(label, false);
+    if (label) label->Tweens().KillTargetOrTag(label, false);
 }
 
 void Write(pf::Text* label, int value) {
@@ -305,7 +305,7 @@ bool PuzzleTable::Blocked() const {
 }
 
 bool PuzzleTable::RestartTooSoon() {
-    double now = pf::Runtime::Current()->clock.UnscaledTime();
+    double now = GetClock().UnscaledTime();
     if (now - lastRestart_ < kRestartGuard) return true;
     lastRestart_ = now;
     return false;

@@ -16,6 +16,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/time/Wait.h"
 
 namespace pf {
@@ -37,6 +38,13 @@ class Component : public Object {
     T* GetComponent() const {
         return node_->GetComponent<T>();
     }
+
+    // --- the services of the scene this component's node is in ------------
+    // A component not in a scene that a runtime runs (a template being
+    // built) uses those of the running game.
+    Clock& GetClock() const;
+    Scheduler& GetScheduler() const;
+    TweenManager& Tweens() const;
 
     // --- delayed work (all owned by this component) ------------------------
     // Runs `run` once after `seconds` of game time, at the earliest next frame.
@@ -74,6 +82,7 @@ class Component : public Object {
 
     template <typename T>
     friend T* ComponentAs(Component* component);
+    const SceneServices& Services() const;
 
     void Bind(Node* node) { node_ = node; }
     // Brings hooks in line with "enabled and active in the hierarchy".
