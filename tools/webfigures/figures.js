@@ -68,8 +68,21 @@ async function firstFrameMs(browser, url) {
   return median(times);
 }
 
-async function idleCpu(browser, url) {
+// The board idle: the tutorial done (through the driver page of the same
+// site, whose store the playing page then reads), nothing moving.
+async function finishTutorial(context, url) {
+  const game = await GamePage.open(context, url + (url.includes('?') ? '&' : '?') + 'driver=1');
+  for (const to of [[2, 3], [2, 4], [4, 4]]) {
+    await game.driver({ op: 'dragPiece', slot: 1, to });
+    await game.step(3);
+  }
+  await game.page.evaluate(() => window.gemgrid.storeSettled());
+  await game.page.close();
+}
+
+async function idleCpu(browser, url, game) {
   const context = await browser.createBrowserContext();
+  if (game) await finishTutorial(context, url);
   const page = await context.newPage();
   await page.setViewport(PHONE);
   await page.goto(url);
@@ -118,8 +131,8 @@ async function main() {
     const emptyDownload = gzippedSize(emptyDir);
     const gameFirst = await firstFrameMs(browser, gameServer.url + '?seed=1');
     const emptyFirst = await firstFrameMs(browser, emptyServer.url + 'empty.html');
-    const gameIdle = await idleCpu(browser, gameServer.url + '?seed=1');
-    const emptyIdle = await idleCpu(browser, emptyServer.url + 'empty.html');
+    const gameIdle = await idleCpu(browser, gameServer.url + '?seed=1', true);
+    const emptyIdle = await idleCpu(browser, emptyServer.url + 'empty.html', false);
     const drag = await dragFps(browser, gameServer.url + '?seed=1');
     const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
     console.log(`download (gzipped): ${mb(download)} (goal <= 8 MB); empty page ${mb(emptyDownload)}`);

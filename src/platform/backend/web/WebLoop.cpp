@@ -67,25 +67,21 @@ void WebLoop::RunFrame(double now) {
     float delta = float(std::min(pacer_.BeginFrame(now), kMaxDelta));
     rt_.Frame(delta);
     ++framesRun_;
-    changedLastFrame_ = rt_.scene.ConsumeChanged();
-    if (shown_ && (changedLastFrame_ || redraw_ || inputSinceFrame_ || rt_.tweens.HasActive())) {
+    if (shown_ && (rt_.FrameNeedsRedraw() || redraw_)) {
         canvas_->Draw(rt_);
         ++framesDrawn_;
+        redraw_ = false;
     }
-    redraw_ = false;
-    inputSinceFrame_ = false;
     if (store_ != nullptr) store_->Flush();
 }
 
 bool WebLoop::NeedsFrame() const {
     std::shared_ptr<HostChannel> host = HostChannel::Current();
-    return changedLastFrame_ || redraw_ || inputSinceFrame_ || rt_.IsBusy() ||
-           (host && host->HasIncoming());
+    return rt_.FrameNeedsRedraw() || redraw_ || rt_.IsBusy() || (host && host->HasIncoming());
 }
 
 void WebLoop::Queue(const InputEvent& event) {
     rt_.QueueInput(event);
-    inputSinceFrame_ = true;
     Wake();
 }
 
@@ -107,7 +103,6 @@ void WebLoop::OnShown(bool shown) {
     if (shown) {
         shown_ = true;
         redraw_ = true;
-        inputSinceFrame_ = true;
         Wake();
         return;
     }

@@ -1,8 +1,9 @@
 // The game loop of the browser build, driven by the page's animation frames.
 // A frame is asked for only while something may change: input came, a host
-// message waits, tweens or delayed work run, or the last frame changed the
-// scene. Otherwise no frame runs and nothing is drawn, and the page costs no
-// CPU until the next event. A frame that changed nothing visible is not drawn.
+// message waits, tweens or delayed work run, or the last frame needed a
+// redraw. Otherwise no frame runs and nothing is drawn, and the page costs no
+// CPU until the next event. The runtime decides which frames are drawn, as
+// it does for the desktop window.
 // The page hidden (or a full-screen ad over it) is the application losing
 // focus and pausing: that frame runs at once, then frames stop until shown.
 #pragma once
@@ -55,9 +56,7 @@ class WebLoop : public WebEvents {
     long framesDrawn_ = 0;
     bool looping_ = false;
     bool shown_ = true;
-    bool redraw_ = true;
-    bool inputSinceFrame_ = false;
-    bool changedLastFrame_ = true;
+    bool redraw_ = true;  // the canvas changed size or came back into view
 };
 
 }  // namespace pf
