@@ -10,6 +10,11 @@ web_out="$root/build/web"
 export EM_CONFIG="$web_deps/emscripten.config"
 # emscripten's JavaScript optimizer finds Debian's acorn there.
 export NODE_PATH=/usr/share/nodejs
+# emcc runs once per compiler check of every configure: Debian's own Python
+# starts fastest, and the toolchain is Debian's fixed one, so the sanity
+# check that would run each time has nothing to find.
+if [ -x /usr/bin/python3 ]; then export EMSDK_PYTHON=/usr/bin/python3; fi
+export EMCC_SKIP_SANITY_CHECK=1
 
 web_jobs() { nproc; }
 

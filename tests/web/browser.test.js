@@ -14,10 +14,11 @@ function previewCells(state) {
 }
 
 // Drags the tray piece in `slot` with one finger until its preview's top-left
-// cell is `target`, then lifts the finger. The dragged piece floats above
+// cell is `target`, then lifts the finger (unless `hold`; the finger's window
+// point is returned). The dragged piece floats above
 // the finger, so the finger is steered by what the game shows: first the
 // piece towards the cell, then the preview onto it.
-async function dragPieceByTouch(game, slot, target) {
+async function dragPieceByTouch(game, slot, target, hold = false) {
   const pieceAt = (state) => state.tray.find((p) => p.slot === slot).screen;
   const centre = async (x, y) => (await game.driver({ op: 'cell', x, y })).screen;
   const [cx, cy] = await centre(target[0], target[1]);
@@ -54,7 +55,8 @@ async function dragPieceByTouch(game, slot, target) {
     if (left === target[0] && top === target[1]) break;
     await move([finger[0] + (target[0] - left) * cell[0], finger[1] + (target[1] - top) * cell[1]]);
   }
-  await game.touch('touchEnd');
+  if (!hold) await game.touch('touchEnd');
+  return finger;
 }
 
 test('the web build in a phone-sized headless Chromium', async (t) => {
@@ -72,6 +74,70 @@ test('the web build in a phone-sized headless Chromium', async (t) => {
     const colours = await game.distinctColours();
     assert.ok(colours > 200, `only ${colours} colours on the canvas`);
     assert.deepEqual(game.log.filter((l) => /pageerror|\[E\]/.test(l)), []);
+    await context.close();
+  });
+
+  await t.test('without IndexedDB the game says so once and plays from memory', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+    });
+    await page.setViewport({ width: 390, height: 844 });
+    const game = new GamePage(page);
+    await game.goto(server.url + '?driver=1&seed=5');
+    await game.driver({ op: 'dragPiece', slot: 1, to: [2, 3] });
+    await game.step(3);
+    assert.equal((await game.state()).score, 33);
+    const storeLines = game.log.filter((l) => /Store:/.test(l));
+    assert.equal(storeLines.length, 1, storeLines.join('\n'));
+    assert.match(storeLines[0], /no IndexedDB.*memory only/);
+    await context.close();
+  });
+
+  await t.test('an OPPO build shows the splash ad, the game paused under it', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 390, height: 844 });
+    const game = new GamePage(page);
+    await page.goto(server.url + '?app-id=com.example.nearme.gamecenter');
+    await page.waitForSelector('#sim-modal', { timeout: 30000 });
+    assert.match(await page.$eval('#sim-modal .title', (e) => e.textContent), /Splash ad/);
+    await page.waitForSelector('#sim-modal', { hidden: true, timeout: 10000 });
+    await page.waitForFunction(() => window.gemgrid.frames > 0, { timeout: 10000 });
+    assert.ok(game.log.some((l) => /OnApplicationFocus: False/.test(l)), game.log.join('\n'));
+    await context.close();
+  });
+
+  await t.test('a finger sliding off the canvas cancels the drag; other fingers are ignored',
+               async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // Wider than 9:16: black bars left and right of the canvas.
+    await page.setViewport({ width: 800, height: 844, hasTouch: true });
+    const game = new GamePage(page);
+    await game.goto(server.url + '?driver=1&seed=5');
+    await game.step(1);
+    const before = await game.state();
+    const pause = game.toPage((await game.driver({ op: 'find', name: 'OnBtnPause' })).screen);
+    // Over the tutorial's own spot, where lifting the finger would place it.
+    const finger = game.toPage(await dragPieceByTouch(game, 1, [2, 3], true));
+    assert.ok(before.board.join('') !== (await game.state()).board.join(''), 'no preview');
+    // A second finger taps the pause button meanwhile (the touch points
+    // listed are the fingers down).
+    const fingers = (type, points) =>
+      game.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await fingers('touchStart', [{ ...finger, id: 0 }, { ...pause, id: 1 }]);
+    await fingers('touchMove', [{ ...finger, id: 0 }]);
+    // Off the left edge into the bar, back over the spot, and up.
+    await game.touch('touchMove', { x: game.canvas.x - 30, y: finger.y });
+    await game.touch('touchMove', finger);
+    await game.touch('touchEnd');
+    await game.step(2);
+    const after = await game.state();
+    assert.deepEqual(after.dialogs, [], 'the second finger pressed a button');
+    assert.deepEqual(after.board, before.board, 'the piece was placed after the finger left');
+    assert.equal(after.score, 0);
     await context.close();
   });
 

@@ -97,7 +97,7 @@ class GamePage {
 
   async touch(type, point) {
     await this.cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y }],
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 0 }],
     });
   }
 

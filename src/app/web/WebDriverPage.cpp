@@ -29,8 +29,7 @@ void WebDriverPage::Show() {
 }
 
 void WebDriverPage::OnPointer(Pointer kind, float x, float y) {
-    backend_.GetRuntime().QueueInput(
-        pf::WebPointer::ToInput(kind, x, y, backend_.GetOptions().height));
+    pf::WebPointer::Queue(backend_.GetRuntime(), kind, x, y, backend_.GetOptions().height);
     FrameAndShow();
 }
 

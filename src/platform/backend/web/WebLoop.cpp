@@ -86,7 +86,8 @@ void WebLoop::Queue(const InputEvent& event) {
 }
 
 void WebLoop::OnPointer(Pointer kind, float x, float y) {
-    Queue(WebPointer::ToInput(kind, x, y, canvas_->Height()));
+    WebPointer::Queue(rt_, kind, x, y, canvas_->Height());
+    Wake();
 }
 
 void WebLoop::OnBack() {

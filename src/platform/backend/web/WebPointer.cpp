@@ -1,26 +1,36 @@
 #include "platform/backend/web/WebPointer.h"
 
-namespace pf {
+#include "platform/Runtime.h"
 
-InputEvent WebPointer::ToInput(WebEvents::Pointer kind, float x, float y, int canvasHeight) {
+namespace pf {
+namespace {
+
+void QueuePointer(Runtime& rt, InputEvent::Type type, Vec2 at) {
     InputEvent e;
-    e.position = {x, float(canvasHeight) - y};
+    e.type = type;
+    e.position = at;
+    rt.QueueInput(e);
+}
+
+}  // namespace
+
+void WebPointer::Queue(Runtime& rt, WebEvents::Pointer kind, float x, float y, int canvasHeight) {
+    Vec2 at{x, float(canvasHeight) - y};
     switch (kind) {
         case WebEvents::Pointer::Down:
-            e.type = InputEvent::Type::PointerDown;
+            QueuePointer(rt, InputEvent::Type::PointerDown, at);
             break;
         case WebEvents::Pointer::Move:
-            e.type = InputEvent::Type::PointerMove;
+            QueuePointer(rt, InputEvent::Type::PointerMove, at);
             break;
         case WebEvents::Pointer::Up:
-            e.type = InputEvent::Type::PointerUp;
+            QueuePointer(rt, InputEvent::Type::PointerUp, at);
             break;
         case WebEvents::Pointer::Cancel:
-            e.type = InputEvent::Type::PointerUp;
-            e.position = {kCancelled, kCancelled};
+            QueuePointer(rt, InputEvent::Type::PointerMove, {kCancelled, kCancelled});
+            QueuePointer(rt, InputEvent::Type::PointerUp, {kCancelled, kCancelled});
             break;
     }
-    return e;
 }
 
 }  // namespace pf
