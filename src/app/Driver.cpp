@@ -23,8 +23,10 @@ void Driver::AddCommand(const std::string& op, Command command) {
 }
 
 void Driver::AddCommands(std::initializer_list<std::pair<const char*, Handler>> table) {
-    for (const auto& [op, run] : table) {
-        AddCommand(op, [this, run](const Json& command) { return run(*this, command); });
+    // Not a structured binding: the browser build's clang 14 cannot capture one.
+    for (const auto& entry : table) {
+        Handler run = entry.second;
+        AddCommand(entry.first, [this, run](const Json& command) { return run(*this, command); });
     }
 }
 

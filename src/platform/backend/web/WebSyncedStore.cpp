@@ -1,0 +1,62 @@
+#include "platform/backend/web/WebSyncedStore.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+
+extern "C" {
+// library_gemgrid.js: null when IndexedDB backs the data folder, else why
+// not (the caller frees the text).
+char* gemgrid_js_storage_problem();
+void gemgrid_js_storage_flush();
+}
+
+namespace pf {
+
+WebSyncedStore::WebSyncedStore(std::unique_ptr<KeyValueStore> inner) : inner_(std::move(inner)) {
+    char* problem = gemgrid_js_storage_problem();
+    backed_ = problem == nullptr;
+    if (!backed_) {
+        Log::Error(std::string("Store: the browser keeps no data for this page (") + problem +
+                   "); progress lives in memory only and ends with the page");
+        std::free(problem);
+    }
+}
+
+void WebSyncedStore::SetInt(std::string_view key, int value) {
+    inner_->SetInt(key, value);
+    dirty_ = true;
+}
+
+void WebSyncedStore::SetFloat(std::string_view key, float value) {
+    inner_->SetFloat(key, value);
+    dirty_ = true;
+}
+
+void WebSyncedStore::SetString(std::string_view key, std::string_view value) {
+    inner_->SetString(key, value);
+    dirty_ = true;
+}
+
+void WebSyncedStore::DeleteKey(std::string_view key) {
+    inner_->DeleteKey(key);
+    dirty_ = true;
+}
+
+void WebSyncedStore::DeleteAll() {
+    inner_->DeleteAll();
+    dirty_ = true;
+}
+
+void WebSyncedStore::Save() {
+    inner_->Save();
+}
+
+void WebSyncedStore::Flush() {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (backed_) gemgrid_js_storage_flush();
+}
+
+}  // namespace pf
