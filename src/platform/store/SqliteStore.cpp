@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -125,8 +125,17 @@ std::int64_t CheckOf(std::string_view key, int type, std::int64_t number, std::s
     return RowCheck().Add(key).Add(type).Add(number).Add(text).Value();
 }
 
+// The bits of a value, by memcpy: the browser build's standard library has no std::bit_cast.
+template <typename To, typename From>
+To BitsOf(From value) {
+    static_assert(sizeof(To) == sizeof(From));
+    To bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 std::int64_t FloatBits(double value) {
-    return std::isnan(value) ? 0 : std::bit_cast<std::int64_t>(value);
+    return std::isnan(value) ? 0 : BitsOf<std::int64_t>(value);
 }
 
 int Version(sqlite3* db) {
@@ -562,8 +571,8 @@ void SqliteStore::SetInt(std::string_view key, int value) {
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
     // By bits: -0 differs from 0, and a NaN equals itself.
-    if (cache_.TypeOf(key) == Type::Float && std::bit_cast<std::uint32_t>(cache_.GetFloat(
-                                                 key, 0)) == std::bit_cast<std::uint32_t>(value))
+    if (cache_.TypeOf(key) == Type::Float &&
+        BitsOf<std::uint32_t>(cache_.GetFloat(key, 0)) == BitsOf<std::uint32_t>(value))
         return;
     BeforePut(key, Type::Float);
     cache_.SetFloat(key, value);
