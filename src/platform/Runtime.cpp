@@ -15,6 +15,7 @@ Runtime::Runtime()
       store_(std::make_unique<MemoryStore>()),
       previous_(current) {
     current = this;
+    scene.SetServices({&clock, &scheduler, &tweens});
     queued_.reserve(64);
     handling_.reserve(64);
 }

@@ -1,6 +1,7 @@
 // The services of one running game: clock, scheduler, scene, tweens, event
 // system, input, screen, audio mixer and key-value store, and the frame loop
-// that drives them. The app root owns one; components reach it through
+// that drives them. The app root owns one. Components reach its clock,
+// scheduler and tweens through their scene (SceneServices); the rest through
 // Runtime::Current(). Backends feed it input and draw its scene.
 //
 // Loop order each frame: input -> fixed steps -> updates -> delayed actions

@@ -14,7 +14,7 @@ pf::Sequence ExtUI::AnimScore(pf::Text* lbl, int start, int last, float duration
         pf::Log::Error("ExtUI: AnimScore has no label to count on");
         return pf::Sequence();
     }
-    pf::TweenManager& tweens = pf::Runtime::Current()->tweens;
+    pf::TweenManager& tweens = lbl->Tweens();
     tweens.KillTargetOrTag(lbl, false);
     auto write = [label = pf::Weak<pf::Text>(lbl)](float value) {
         if (label) label->SetText(std::to_string(static_cast<long long>(std::floor(value))));

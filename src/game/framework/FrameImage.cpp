@@ -23,7 +23,7 @@ void FrameImage::Start() {
 
 void FrameImage::FixedUpdate() {
     if (!IsPlaying || SpriteFrames.empty()) return;
-    mDelta += pf::Runtime::Current()->clock.fixedDeltaTime;
+    mDelta += GetClock().fixedDeltaTime;
     if (!(mDelta > 1.0f / FPS)) return;
     mCurFrame += Foward ? 1 : -1;
     mDelta = 0;

@@ -12,7 +12,7 @@ void GameApp::Awake() {
 }
 
 void GameApp::Start() {
-    pf::Runtime::Current()->tweens.Reserve(kTweenCapacity, kSequenceCapacity);
+    Tweens().Reserve(kTweenCapacity, kSequenceCapacity);
 }
 
 void GameApp::OnDestroy() {

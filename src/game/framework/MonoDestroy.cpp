@@ -9,7 +9,7 @@ void MonoDestroy::Start() {
 }
 
 void MonoDestroy::Destroy(float delay) {
-    pf::Runtime::Current()->scheduler.Post(
+    GetScheduler().Post(
         this, pf::Wait::Seconds(delay), [this] { pf::Node::Destroy(GetNode()); }, false);
 }
 

@@ -51,7 +51,7 @@ void MonoPoolMgr::DeSpawn(pf::Node* obj, float delay) {
     }
     // Unpooled nodes go through the same call; the wait runs even while
     // the manager's node is inactive.
-    pf::Runtime::Current()->scheduler.Post(
+    GetScheduler().Post(
         this, pf::Wait::Seconds(delay),
         [target = pf::Weak<pf::Node>(obj)] { pf::Node::Destroy(target.Get()); }, false);
 }

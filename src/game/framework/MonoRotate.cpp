@@ -8,7 +8,7 @@ namespace gg {
 
 void MonoRotate::Update() {
     pf::Node& n = node();
-    float turned = n.LocalRotationZ() + speed * pf::Runtime::Current()->clock.DeltaTime();
+    float turned = n.LocalRotationZ() + speed * GetClock().DeltaTime();
     // Kept within one turn so that hours of spinning lose no precision.
     n.SetLocalRotationZ(std::fmod(turned, 360.0f));
 }

@@ -23,7 +23,7 @@ void UITapMask::Add(float time) {
 }
 
 void UITapMask::Update() {
-    current -= pf::Runtime::Current()->clock.DeltaTime();
+    current -= GetClock().DeltaTime();
     if (current < 0) GetNode()->SetActive(false);
 }
 

@@ -15,7 +15,7 @@ void UIToast::SetLabel(const std::string& msg) {
 }
 
 void UIToast::Start() {
-    pf::TweenManager& tweens = pf::Runtime::Current()->tweens;
+    pf::TweenManager& tweens = Tweens();
     tween = tweens.NewSequence();
     if (canvas != nullptr) {
         tween.Append(Actions::alpha(canvas, 1, kFadeIn));

@@ -43,7 +43,7 @@ constexpr std::array<pf::Vec2, 10> kShakePath{
 
 // A count-up still running would write over the new value.
 void StopCount(pf::Text* label) {
-    if (label) pf::Runtime::Current()->tweens.KillTargetOrTag(label, false);
+    if (label) label->Tweens().KillTargetOrTag(label, false);
 }
 
 void Write(pf::Text* label, int value) {
@@ -267,7 +267,7 @@ bool PuzzleTable::Blocked() const {
 }
 
 bool PuzzleTable::RestartTooSoon() {
-    float now = pf::Runtime::Current()->clock.UnscaledTime();
+    float now = GetClock().UnscaledTime();
     if (now - lastRestart_ < kRestartGuard) return true;
     lastRestart_ = now;
     return false;

@@ -83,7 +83,7 @@ std::string AwardMgr::PercentText(int progress) {
 void AwardMgr::Refresh() {
     float f = float(progress) / 10.0f;
     if (label) label->SetText(PercentText(progress));
-    pf::TweenManager& tweens = pf::Runtime::Current()->tweens;
+    pf::TweenManager& tweens = Tweens();
     if (pf::Image* image = bar.Get()) {
         ExtTween::ClearActions(image, false);
         tweens

@@ -111,7 +111,7 @@ void WheelDlg::Spin(int index) {
         float start = needle->EulerZ();
         float target = float(index) * SECTOR_DEGREES - float(turns) * 360.0f;
         float seconds = std::abs(target - start) / DEGREES_PER_SECOND;
-        seq.Append(pf::Runtime::Current()->tweens.RotateZ(needle, target, seconds));
+        seq.Append(Tweens().RotateZ(needle, target, seconds));
     } else {
         pf::Log::Error("WheelDlg: no pointer; the prize comes without a spin");
     }

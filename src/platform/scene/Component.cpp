@@ -2,6 +2,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Scheduler.h"
 
 namespace pf {
 
@@ -32,7 +33,7 @@ void Component::RefreshEnabledState() {
     } else if (!shouldLive && live_) {
         live_ = false;
         if (scene) scene->Unregister(this);
-        if (!nodeActive && Runtime::Current()) Runtime::Current()->scheduler.StopRoutines(this);
+        if (Scheduler* work = Services().scheduler; !nodeActive && work) work->StopRoutines(this);
         OnDisable();
     }
 }
@@ -50,45 +51,67 @@ void Component::RunDestroy() {
         OnDisable();
     }
     destroyed_ = true;
-    if (Runtime::Current()) Runtime::Current()->scheduler.CancelAll(this);
+    if (Scheduler* work = Services().scheduler) work->CancelAll(this);
     if (awoken_) OnDestroy();
     MarkDead();
 }
 
+const SceneServices& Component::Services() const {
+    static const SceneServices kNone;
+    Scene* scene = node_ ? node_->GetScene() : nullptr;
+    if (scene != nullptr && scene->Services().scheduler != nullptr) return scene->Services();
+    // Not in a scene that a runtime runs (a template being built, a bare
+    // test scene): the running game's, if any.
+    Runtime* running = Runtime::Current();
+    return running != nullptr ? running->scene.Services() : kNone;
+}
+
+Clock& Component::GetClock() const {
+    return *Services().clock;
+}
+
+Scheduler& Component::GetScheduler() const {
+    return *Services().scheduler;
+}
+
+TweenManager& Component::Tweens() const {
+    return *Services().tweens;
+}
+
 void Component::Post(float seconds, std::function<void()> run) {
-    Runtime::Current()->scheduler.Post(this, Wait::Seconds(seconds), std::move(run), true);
+    GetScheduler().Post(this, Wait::Seconds(seconds), std::move(run), true);
 }
 
 void Component::PostUnscaled(float seconds, std::function<void()> run) {
-    Runtime::Current()->scheduler.Post(this, Wait::UnscaledSeconds(seconds), std::move(run), true);
+    GetScheduler().Post(this, Wait::UnscaledSeconds(seconds), std::move(run), true);
 }
 
 void Component::PostNextFrame(std::function<void()> run) {
-    Runtime::Current()->scheduler.Post(this, Wait::NextFrame(), std::move(run), true);
+    GetScheduler().Post(this, Wait::NextFrame(), std::move(run), true);
 }
 
 void Component::StartRoutine(std::function<Wait()> step) {
-    Runtime::Current()->scheduler.StartRoutine(this, std::move(step));
+    GetScheduler().StartRoutine(this, std::move(step));
 }
 
 void Component::StopAllRoutines() {
-    Runtime::Current()->scheduler.StopRoutines(this);
+    GetScheduler().StopRoutines(this);
 }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> run) {
-    Runtime::Current()->scheduler.Invoke(this, name, seconds, std::move(run));
+    GetScheduler().Invoke(this, name, seconds, std::move(run));
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    Runtime::Current()->scheduler.CancelInvoke(this, name);
+    GetScheduler().CancelInvoke(this, name);
 }
 
 void Component::CancelInvoke() {
-    Runtime::Current()->scheduler.CancelInvokes(this);
+    GetScheduler().CancelInvokes(this);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return Runtime::Current()->scheduler.IsInvoking(this, name);
+    return GetScheduler().IsInvoking(this, name);
 }
 
 }  // namespace pf

@@ -14,6 +14,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/time/Wait.h"
 
 namespace pf {
@@ -35,6 +36,13 @@ class Component : public Object {
     T* GetComponent() const {
         return node_->GetComponent<T>();
     }
+
+    // --- the services of the scene this component's node is in ------------
+    // A component not in a scene that a runtime runs (a template being
+    // built) uses those of the running game.
+    Clock& GetClock() const;
+    Scheduler& GetScheduler() const;
+    TweenManager& Tweens() const;
 
     // --- delayed work (all owned by this component) ------------------------
     // Runs `run` once after `seconds` of game time, at the earliest next frame.
@@ -69,6 +77,8 @@ class Component : public Object {
   private:
     friend class Node;
     friend class Scene;
+
+    const SceneServices& Services() const;
 
     void Bind(Node* node) { node_ = node; }
     // Brings hooks in line with "enabled and active in the hierarchy".

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneServices.h"
 #include "platform/scene/Weak.h"
 
 namespace pf {
@@ -58,6 +59,10 @@ class Scene {
 
     int LiveComponentCount() const;
 
+    // The services of the runtime that runs this scene (set by that runtime).
+    const SceneServices& Services() const { return services_; }
+    void SetServices(const SceneServices& services) { services_ = services; }
+
   private:
     friend class Component;
     void Register(Component* component);
@@ -76,6 +81,7 @@ class Scene {
     int traversalDepth_ = 0;
     bool hasHoles_ = false;
     bool changed_ = true;
+    SceneServices services_;
 };
 
 }  // namespace pf

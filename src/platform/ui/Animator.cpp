@@ -112,7 +112,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    const Clock& clock = Runtime::Current()->clock;
+    const Clock& clock = GetClock();
     Advance(updateMode == UpdateMode::UnscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
 }
 

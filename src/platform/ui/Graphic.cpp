@@ -54,7 +54,7 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
 
 void Graphic::Update() {
     if (!fading_) return;
-    const Clock& clock = Runtime::Current()->clock;
+    const Clock& clock = GetClock();
     fadeElapsed_ += fadeUnscaled_ ? clock.UnscaledDeltaTime() : clock.DeltaTime();
     float t = std::min(1.0f, fadeElapsed_ / fadeDuration_);
     tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
