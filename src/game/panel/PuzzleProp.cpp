@@ -32,10 +32,6 @@ constexpr float kHoverAboveFinger = 150;
 constexpr float kBombSeconds = 0.55f;
 
 void Play(const ResVantor::Clip ResVantor::*clip) {
-    if (ResVantor::Ins == nullptr) {
-        pf::Log::Error("PuzzleProp: no ResVantor in the scene; the prop's sound is skipped");
-        return;
-    }
     SoundMgr::SoundPlay(ResVantor::Ins->*clip, 1, 1);
 }
 
@@ -172,10 +168,7 @@ void PuzzleProp::SetOwnColor(float rgba) const {
 // --- the hammer drag ---------------------------------------------------------
 
 void PuzzleProp::OnTouchStart(pf::PointerEventData& event) {
-    if (Blocked() || clearTip == nullptr) {
-        if (clearTip == nullptr) pf::Log::Error("PuzzleProp: the hammer has no clearTip frame");
-        return;
-    }
+    if (Blocked()) return;
     dragging_ = true;
     // Ends the arrival shake (or any other motion) before the button follows the finger.
     ExtTween::ClearActions(this, true);
@@ -188,15 +181,9 @@ void PuzzleProp::OnTouchStart(pf::PointerEventData& event) {
 
 void PuzzleProp::OnTouchMove(pf::PointerEventData& event) {
     if (!dragging_) return;
-    pf::Camera* camera = pf::Camera::Main();
-    pf::Node* parent = GetNode()->Parent();
-    if (camera == nullptr || parent == nullptr) {
-        pf::Log::Error(
-            "PuzzleProp: the hammer needs a main camera and a parent to follow the finger");
-        return;
-    }
-    pf::Vec3 world = camera->ScreenToWorldPoint({event.position.x, event.position.y, 0});
-    pf::Vec3 p = parent->WorldToLocal(world);
+    pf::Vec3 world =
+        pf::Camera::Main()->ScreenToWorldPoint({event.position.x, event.position.y, 0});
+    pf::Vec3 p = GetNode()->Parent()->WorldToLocal(world);
     GetNode()->SetLocalPosition({p.x, p.y + kHoverAboveFinger, 0});
     if (game && game->info()) game->info()->CheckHammerMove(clearTip->node());
 }
@@ -222,9 +209,8 @@ void PuzzleProp::OnTouchEnd(pf::PointerEventData& event) {
 void PuzzleProp::ShowBomb() {
     pf::Node* icon = Child(kIcon);
     pf::Node* mark = icon && icon->ChildCount() > 0 ? icon->GetChild(0) : nullptr;
-    if (animBomb == nullptr || mark == nullptr) {
-        pf::Log::Error(
-            "PuzzleProp: the hammer lacks animBomb or its mark (first child of child 2)");
+    if (mark == nullptr) {
+        pf::Log::Error("PuzzleProp: the hammer lacks its mark (first child of child 2)");
         return;
     }
     animBomb->GetNode()->SetWorldPosition(mark->WorldPosition());
@@ -235,12 +221,7 @@ void PuzzleProp::ShowBomb() {
         if (self && self->bombShows_ == show && self->animBomb)
             self->animBomb->GetNode()->SetActive(false);
     };
-    if (GameApp::Ins) {
-        GameApp::Ins->PostDelayed(kBombSeconds, hide);
-        return;
-    }
-    pf::Log::Error("PuzzleProp: no GameApp in the scene; the smash effect is timed by the button");
-    Post(kBombSeconds, hide);
+    GameApp::Ins->PostDelayed(kBombSeconds, hide);
 }
 
 }  // namespace gg

@@ -1,4 +1,5 @@
 #include "game/scene/GameScene.h"
+#include "game/scene/SceneWiring.h"
 
 #include "game/bridge/VeltraBridge.h"
 #include "game/core/ResVantor.h"
@@ -96,6 +97,7 @@ GameScene* GameScene::Build(pf::Runtime& rt, pf::SpriteRegistry& sprites) {
     std::unique_ptr<pf::Node> canvas = MakeCanvas(ctx);
     AddServices(rt, ctx);
     rt.scene.AddRoot(std::move(canvas));
+    SceneWiring::Check();
     return self;
 }
 
