@@ -42,7 +42,8 @@ TEST_F(HostLayoutSceneTest, ATallBannerLeavesTheTrayAndEveryButtonOnScreen) {
               {"Height", height}});
         Step(0.5);
         ExpectButtonsOnScreen("VantorAct");
-        for (const auto& piece : State()["tray"]) {
+        Json state = State();
+        for (const auto& piece : state["tray"]) {
             float y = piece["screen"][1].get<float>();
             EXPECT_TRUE(y > 0 && y < float(Rt().screen.Height()) - 160) << "a tray piece at " << y;
         }
