@@ -185,13 +185,19 @@ class Monkey:
     def point(self):
         return [self.rng.randrange(WIDTH), self.rng.randrange(HEIGHT)]
 
+    def finger(self, command):
+        """Sends a whole gesture; one the driver refused never touched the
+        screen, so a press held before it is still held."""
+        answer = self.send(command)
+        if answer.get("ok"):
+            self.pressed = False
+        return answer
+
     def ev_tap(self):
-        self.send({"op": "tap", "at": self.point()})
-        self.pressed = False
+        self.finger({"op": "tap", "at": self.point()})
 
     def ev_button(self):
-        self.send({"op": "tap", "name": self.rng.choice(BUTTONS)})
-        self.pressed = False
+        self.finger({"op": "tap", "name": self.rng.choice(BUTTONS)})
 
     def ev_pointer(self):
         op = self.rng.choice(["press", "move", "move", "release"])
@@ -203,18 +209,15 @@ class Monkey:
 
     def ev_drag(self):
         tray_y = self.rng.randrange(900, 1100)
-        self.send({"op": "drag", "from": [self.rng.randrange(WIDTH), tray_y], "to": self.point(),
-                   "steps": self.rng.randrange(1, 12)})
-        self.pressed = False
+        self.finger({"op": "drag", "from": [self.rng.randrange(WIDTH), tray_y],
+                     "to": self.point(), "steps": self.rng.randrange(1, 12)})
 
     def ev_piece(self):
-        self.send({"op": "dragPiece", "slot": self.rng.randrange(-1, 4),
-                   "to": [self.rng.randrange(-1, 10), self.rng.randrange(-1, 10)]})
-        self.pressed = False
+        self.finger({"op": "dragPiece", "slot": self.rng.randrange(-1, 4),
+                     "to": [self.rng.randrange(-1, 10), self.rng.randrange(-1, 10)]})
 
     def ev_hammer(self):
-        self.send({"op": "dragHammer", "to": [self.rng.randrange(9), self.rng.randrange(9)]})
-        self.pressed = False
+        self.finger({"op": "dragHammer", "to": [self.rng.randrange(9), self.rng.randrange(9)]})
 
     def ev_back(self):
         self.send({"op": "key", "key": "back"})
@@ -269,10 +272,8 @@ class Monkey:
         piece = self.rng.choice(tray)
         for _ in range(6):
             to = [self.rng.randrange(9), self.rng.randrange(9)]
-            answer = self.send({"op": "dragPiece", "slot": piece["slot"], "to": to})
-            if answer.get("placed"):
+            if self.finger({"op": "dragPiece", "slot": piece["slot"], "to": to}).get("placed"):
                 break
-        self.pressed = False
 
     # --- the tutorial and a new game -----------------------------------------
 
@@ -344,29 +345,36 @@ class Monkey:
 
     def tap_in_dialog(self, dialog, button):
         """Taps a dialog's button where a finger would reach it (names repeat
-        across the scene, so the point is found by what it hits)."""
+        across the scene, so the point is found by what it hits). A page
+        opened over the dialog covers it: the back key then closes the page."""
         key = (dialog, button)
-        if key not in self.button_points:
-            for y in range(20, HEIGHT, 40):
-                for x in range(20, WIDTH, 40):
-                    path = self.game.must({"op": "hit", "at": [x, y]})["path"] or ""
-                    parts = path.split("/")
-                    if dialog in parts and button in parts:
-                        self.button_points[key] = [x, y]
-                        break
-                if key in self.button_points:
-                    break
-        if key not in self.button_points:
+        point = self.button_points.get(key)
+        if point is None or not self.reaches(point, dialog, button):
+            point = self.find_button(dialog, button)
+        if point is None:
             self.send({"op": "key", "key": "back"})
             return False
-        self.send({"op": "tap", "at": self.button_points[key]})
+        self.button_points[key] = point
+        self.send({"op": "tap", "at": point})
         return True
+
+    def reaches(self, point, dialog, button):
+        parts = (self.game.must({"op": "hit", "at": point})["path"] or "").split("/")
+        return dialog in parts and button in parts
+
+    def find_button(self, dialog, button):
+        for y in range(20, HEIGHT, 40):
+            for x in range(20, WIDTH, 40):
+                if self.reaches([x, y], dialog, button):
+                    return [x, y]
+        return None
 
     # --- invariants --------------------------------------------------------
 
     def check(self, before, kind):
         state = self.game.must({"op": "state"})
         self.state = state
+        self.log(f"-> dialogs {state['dialogs']}, score {state['score']}, coins {state['coins']}")
         board = state["board"]
         if len(board) != 9 or any(len(row) != 9 for row in board):
             raise Violation(f"the board is not 9 by 9: {board}")

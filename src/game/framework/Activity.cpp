@@ -22,12 +22,21 @@ void Activity::RefreshDialogBlock() {
         dialogBlock_->SetColor(pf::Color::Clear());
         dialogBlock_->raycastTarget = true;
     }
+    UIDialog* top = nullptr;
     bool up = false;
-    for (int i = 0; i < DlgMgr->ChildCount() && !up; ++i) {
+    for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
         pf::Node* child = DlgMgr->GetChild(i);
-        up = child->ActiveSelf() && child->GetComponent<UIDialog>() != nullptr;
+        auto* dlg = child->ActiveSelf() ? child->GetComponent<UIDialog>() : nullptr;
+        if (dlg == nullptr) continue;
+        up = true;
+        if (dlg->IsShowing()) top = dlg;
     }
     dialogBlock_->SetEnabled(up);
+    for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
+        if (auto* dlg = DlgMgr->GetChild(i)->GetComponent<UIDialog>()) {
+            dlg->SetTakesTouches(dlg == top);
+        }
+    }
 }
 
 void Activity::Start() {

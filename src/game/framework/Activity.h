@@ -28,10 +28,11 @@ class Activity : public pf::Component {
 
     // Attaches the dialog under DlgMgr at its origin with scale 1.
     void AddDlg(UIDialog* dlg);
-    // While any dialog is up (showing or playing its exit clip) the dialog
-    // layer takes every touch that no dialog takes: a dialog's own background
-    // scales in and out with it and would let touches at the edges through.
-    // Dialogs call this when they appear or go.
+    // Only the top showing dialog takes touches, and while any dialog is up
+    // (showing or playing its exit clip) the dialog layer takes every touch
+    // that dialog does not: a dialog's own background scales in and out with
+    // it and would let touches at the edges through to the dialogs and the
+    // screen below. Dialogs call this when they appear or go.
     void RefreshDialogBlock();
 
     // One back-key press: the showing dialogs from the top down, then the screen.

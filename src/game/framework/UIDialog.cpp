@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace gg {
 
@@ -30,6 +31,7 @@ void UIDialog::Show() {
         animator->Play(animator->entryClip);
     }
     isShowing_ = true;
+    SetTakesTouches(true);
     GetNode()->SetActive(true);
     GetNode()->SetAsLastSibling();
     if (context_ != nullptr) context_->RefreshDialogBlock();
@@ -38,6 +40,9 @@ void UIDialog::Show() {
 
 void UIDialog::Dismiss() {
     isShowing_ = false;
+    // A closed dialog only plays its exit clip: taps go to what is showing.
+    SetTakesTouches(false);
+    if (context_ != nullptr) context_->RefreshDialogBlock();
     if (animator == nullptr) {
         OnAnimExit(1);
         return;
@@ -64,6 +69,10 @@ void UIDialog::OnAnimationEvent(const std::string& name, int intParameter) {
 UIDialog* UIDialog::SetOnDismissListener(std::function<void()> onDismiss) {
     OnDismiss = std::move(onDismiss);
     return this;
+}
+
+void UIDialog::SetTakesTouches(bool takes) {
+    if (auto* group = GetComponent<pf::CanvasGroup>()) group->blocksRaycasts = takes;
 }
 
 void UIDialog::OnBackgroundClick() {

@@ -64,6 +64,10 @@ class UIDialog : public pf::Component, public pf::IAnimationEventHandler {
     // dismissal that reaches the end of the exit clip.
     UIDialog* SetOnDismissListener(std::function<void()> onDismiss);
 
+    // Whether the dialog's subtree takes touches at all (through its group):
+    // a closing dialog and one covered by another take none.
+    void SetTakesTouches(bool takes);
+
     // Template setting: a click on the background dismisses the dialog.
     bool canceledOnOutside = false;
 

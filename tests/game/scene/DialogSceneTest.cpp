@@ -27,6 +27,18 @@ class DialogSceneTest : public SceneFixture {
     }
 
     pf::Node* Node(const std::string& name) { return Rt().scene.FindByName(name); }
+    // The name of the dialog whose subtree takes a touch at `at`, or "" when
+    // no dialog does.
+    std::string DialogTaking(pf::Vec2 at) {
+        for (pf::Node* n = Rt().events.RaycastAt(at); n != nullptr; n = n->Parent()) {
+            if (n->Parent() != nullptr && n->Parent()->Name() == "DlgMgr") return n->Name();
+        }
+        return "";
+    }
+    std::vector<pf::Vec2> Corners() {
+        float w = float(Rt().screen.Width()), h = float(Rt().screen.Height());
+        return {{6, 6}, {w - 7, 6}, {6, h - 7}, {w - 7, h - 7}};
+    }
     pf::Vec2 ScreenMiddle() {
         return {float(Rt().screen.Width()) / 2, float(Rt().screen.Height()) / 2};
     }
@@ -88,6 +100,33 @@ TEST_F(DialogSceneTest, ADialogBlocksTheButtonsBeneathItFromItsFirstFrame) {
         Back();
         Step(0.5);
     }
+}
+
+// A dialog opened over the pause dialog scales in: its corners are not yet
+// covered, and a tap there must reach neither dialog.
+TEST_F(DialogSceneTest, ADialogOpeningOverAnotherLeavesTheLowerOneUntouchable) {
+    Tap("OnBtnPause");
+    Step(0.5);
+    Tap("btnStats");
+    Frame();
+    ASSERT_EQ(Dialogs(), (std::vector<std::string>{"VantorPauseDlg", "StatsDlg"}));
+    for (pf::Vec2 corner : Corners()) {
+        EXPECT_NE(DialogTaking(corner), "VantorPauseDlg") << corner.x << ", " << corner.y;
+    }
+}
+
+// A dismissed dialog plays its exit clip above the one it covered; taps go to
+// the dialog still showing.
+TEST_F(DialogSceneTest, AClosingDialogTakesNoTapsFromTheOneStillShowing) {
+    Tap("OnBtnPause");
+    Step(0.5);
+    Tap("btnStats");
+    Step(0.5);
+    Back();
+    Frame();
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"VantorPauseDlg"});
+    ASSERT_TRUE(IsActive("StatsDlg")) << "the exit clip still plays";
+    EXPECT_EQ(DialogTaking(ScreenMiddle()), "VantorPauseDlg");
 }
 
 // Either control changes the stored setting; both show it at once.
