@@ -13,7 +13,8 @@ OPPO application id. After every event it checks:
   - coins, hammers and refreshes are never negative
   - every dialog listed as showing is active, exists once, and the topmost
     one takes the input at its centre and near the screen's corners
-  - the back key never pays coins unless a prize dialog was showing
+  - the back key never pays coins unless a prize dialog was showing, and a
+    rewarded video's result sent again pays nothing
   - from any state a short sequence of inputs leads to a new game
   - the driver never crashes and answers every well-formed command
 
@@ -125,6 +126,8 @@ class Monkey:
         self.pressed = False
         self.last_score = 0
         self.reward_seqs = []
+        self.video_unpaid = False
+        self.reward_earned = False
         self.tutorial_cells = {}
         self.button_points = {}
         self.last_step = 0
@@ -159,6 +162,9 @@ class Monkey:
         self.game = Game(self.args.gemgrid, self.data_dir, self.seed * 1000 + self.starts,
                          self.app_id)
         self.pressed = False
+        # Every start numbers its host requests afresh.
+        self.reward_seqs = []
+        self.video_unpaid = False
         self.state = self.game.must({"op": "state"})
         self.last_score = self.state["score"]
 
@@ -224,9 +230,16 @@ class Monkey:
 
     def ev_host(self):
         calls = self.game.must({"op": "calls"})["calls"]
-        self.reward_seqs += [c["seq"] for c in calls if c["method"] == "AdRewardShow"]
+        asked = [c["seq"] for c in calls if c["method"] == "AdRewardShow"]
+        # A reward result reaches the newest request whatever its number, so
+        # what counts is whether a video is still waiting to be paid.
+        self.video_unpaid = self.video_unpaid or bool(asked)
+        self.reward_seqs += asked
         self.reward_seqs = self.reward_seqs[-4:]
-        self.send({"op": "host", "message": self.host_message()})
+        message = self.host_message()
+        self.reward_earned = isinstance(message, dict) and \
+            message.get("Method") == "CbAdRewardRst" and message.get("IsOk") == 1
+        self.send({"op": "host", "message": message})
 
     def host_message(self):
         r = self.rng.random()
@@ -317,10 +330,12 @@ class Monkey:
             self.send({"op": "step", "seconds": 1.5})
             state = self.game.must({"op": "state"})
             dialogs = state["dialogs"]
-            if self.app_id and state["timeScale"] == 0 and not dialogs:
-                # An OPPO build waits for the host's splash ad to close.
+            if self.app_id and state["timeScale"] == 0:
+                # An OPPO build waits for the host's splash ad to close; what
+                # was opened meanwhile (a wheel's spin) stands still until then.
                 self.send({"op": "host", "message": {"Method": "CbAdSplashClose"}})
-                continue
+                if not dialogs:
+                    continue
             if state["tutorial"] and not dialogs:
                 self.tutorial_step()
                 continue
@@ -374,7 +389,8 @@ class Monkey:
     def check(self, before, kind):
         state = self.game.must({"op": "state"})
         self.state = state
-        self.log(f"-> dialogs {state['dialogs']}, score {state['score']}, coins {state['coins']}")
+        self.log(f"-> dialogs {state['dialogs']}, score {state['score']}, coins {state['coins']}, "
+                 f"time scale {state['timeScale']}")
         board = state["board"]
         if len(board) != 9 or any(len(row) != 9 for row in board):
             raise Violation(f"the board is not 9 by 9: {board}")
@@ -397,6 +413,14 @@ class Monkey:
                     raise Violation(f"tray piece in slot {piece['slot']} rests off the screen "
                                     f"at {piece['screen']}")
         self.check_dialogs(state["dialogs"])
+        if before is not None and kind == "host" and self.reward_earned:
+            for key in ("coins", "hammer", "refresh"):
+                if state[key] <= before[key]:
+                    continue
+                if not self.video_unpaid:
+                    raise Violation(f"a reward result with no video waiting paid {key} "
+                                    f"{before[key]} -> {state[key]}")
+                self.video_unpaid = False
         if before is not None and kind == "back" and state["coins"] > before["coins"]:
             if not PRIZE_DIALOGS & set(before["dialogs"]):
                 raise Violation(f"the back key paid {state['coins'] - before['coins']} coins "
