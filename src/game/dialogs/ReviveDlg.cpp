@@ -32,6 +32,9 @@ void ReviveDlg::OnShown() {
 }
 
 void ReviveDlg::timeChange() {
+    // A prize shown over the offer holds the countdown: the player cannot
+    // reach the revive button while it covers it.
+    if (!IsOnTop()) return;
     if (_time < 0 && _isAutoHide) {
         OnBtnSkip();
         return;

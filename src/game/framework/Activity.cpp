@@ -22,21 +22,27 @@ void Activity::RefreshDialogBlock() {
         dialogBlock_->SetColor(pf::Color::Clear());
         dialogBlock_->raycastTarget = true;
     }
-    UIDialog* top = nullptr;
     bool up = false;
-    for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
+    for (int i = 0; i < DlgMgr->ChildCount() && !up; ++i) {
         pf::Node* child = DlgMgr->GetChild(i);
-        auto* dlg = child->ActiveSelf() ? child->GetComponent<UIDialog>() : nullptr;
-        if (dlg == nullptr) continue;
-        up = true;
-        if (dlg->IsShowing()) top = dlg;
+        up = child->ActiveSelf() && child->GetComponent<UIDialog>() != nullptr;
     }
     dialogBlock_->SetEnabled(up);
+    UIDialog* top = TopDialog();
     for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
         if (auto* dlg = DlgMgr->GetChild(i)->GetComponent<UIDialog>()) {
             dlg->SetTakesTouches(dlg == top);
         }
     }
+}
+
+UIDialog* Activity::TopDialog() const {
+    for (int i = DlgMgr != nullptr ? DlgMgr->ChildCount() - 1 : -1; i >= 0; --i) {
+        pf::Node* child = DlgMgr->GetChild(i);
+        auto* dlg = child->ActiveSelf() ? child->GetComponent<UIDialog>() : nullptr;
+        if (dlg != nullptr && dlg->IsShowing()) return dlg;
+    }
+    return nullptr;
 }
 
 void Activity::Start() {

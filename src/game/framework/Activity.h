@@ -35,6 +35,9 @@ class Activity : public pf::Component {
     // screen below. Dialogs call this when they appear or go.
     void RefreshDialogBlock();
 
+    // The showing dialog above every other showing one; none when none shows.
+    UIDialog* TopDialog() const;
+
     // One back-key press: the showing dialogs from the top down, then the screen.
     virtual void CatchBackPressed();
     // The screen's reaction when no dialog took the back key: the menu click

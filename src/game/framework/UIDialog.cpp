@@ -71,6 +71,10 @@ UIDialog* UIDialog::SetOnDismissListener(std::function<void()> onDismiss) {
     return this;
 }
 
+bool UIDialog::IsOnTop() const {
+    return isShowing_ && (context_ == nullptr || context_->TopDialog() == this);
+}
+
 void UIDialog::SetTakesTouches(bool takes) {
     if (auto* group = GetComponent<pf::CanvasGroup>()) group->blocksRaycasts = takes;
 }

@@ -44,6 +44,9 @@ class UIDialog : public pf::Component, public pf::IAnimationEventHandler {
 
     Activity* Context() const { return context_; }
     bool IsShowing() const { return isShowing_; }
+    // Showing with no other showing dialog above it (a dialog of no screen
+    // counts as on top while it shows).
+    bool IsOnTop() const;
 
     // One-time set-up after cloning: the background click, the animator,
     // and the node attached under the screen's dialog layer.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/AwardDlg.h"
 #include "game/progression/StoragePuzzle.h"
 #include "tests/game/scene/SceneFixture.h"
 
@@ -123,6 +124,22 @@ TEST_F(GameOverSceneTest, TheReviveCountdownDeclinesAfterSevenSeconds) {
     EXPECT_FALSE(Showing("ReviveDlg"));
     Step(0.6);
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"GameOverDlg"});
+}
+
+// An award bar's prize earned on the last drop opens over the offer; the
+// countdown holds until the player has collected it.
+TEST_F(GameOverSceneTest, APrizeShownOverTheReviveOfferHoldsItsCountdown) {
+    ReachRevive();
+    Step(1.5);
+    ASSERT_EQ(TextOf("timerLabel"), "4");
+    ASSERT_NE(AwardDlg::ShowPrize(AwardDlg::FROM_AWARD, AwardDlg::TYPE_COIN, 50), nullptr);
+    Step(20);
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"ReviveDlg", "AwardDlg"}));
+    EXPECT_EQ(TextOf("timerLabel"), "4");
+    Back();
+    Step(1);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"ReviveDlg"});
+    EXPECT_EQ(TextOf("timerLabel"), "3");
 }
 
 TEST_F(GameOverSceneTest, AskingForTheVideoStopsTheCountdownFromDeclining) {
