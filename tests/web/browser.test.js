@@ -77,7 +77,7 @@ test('the web build in a phone-sized headless Chromium', async (t) => {
     await context.close();
   });
 
-  await t.test('without IndexedDB the game says so once and plays from memory', async () => {
+  await t.test('without IndexedDB the game logs it and tells the player once, and plays from memory', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.evaluateOnNewDocument(() => {
@@ -92,6 +92,9 @@ test('the web build in a phone-sized headless Chromium', async (t) => {
     const storeLines = game.log.filter((l) => /Store:/.test(l));
     assert.equal(storeLines.length, 1, storeLines.join('\n'));
     assert.match(storeLines[0], /no IndexedDB.*memory only/);
+    const toasts = (await game.driver({ op: 'calls' })).calls.filter((c) => c.method === 'AppToast');
+    assert.equal(toasts.length, 1, JSON.stringify(toasts));
+    assert.match(JSON.stringify(toasts[0].args), /cannot be saved/);
     await context.close();
   });
 

@@ -22,6 +22,14 @@ WebSyncedStore::WebSyncedStore(std::unique_ptr<KeyValueStore> inner) : inner_(st
                    "); progress lives in memory only and ends with the page");
         std::free(problem);
     }
+    // The game listens to this store: what the file store below reports is
+    // passed on, and a page whose progress cannot outlive it never saves.
+    inner_->SetProblemListener([this](SaveProblem problem) { ReportProblem(Combined(problem)); });
+    ReportProblem(Combined(inner_->Problem()));
+}
+
+KeyValueStore::SaveProblem WebSyncedStore::Combined(SaveProblem fileProblem) const {
+    return !backed_ && fileProblem == SaveProblem::None ? SaveProblem::WriteFailed : fileProblem;
 }
 
 void WebSyncedStore::SetInt(std::string_view key, int value) {
@@ -50,6 +58,8 @@ void WebSyncedStore::DeleteAll() {
 }
 
 void WebSyncedStore::Save() {
+    // A batch's writes reach the file together, when its outermost end saves.
+    if (InBatch()) return;
     inner_->Save();
 }
 

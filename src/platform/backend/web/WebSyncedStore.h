@@ -4,8 +4,9 @@
 // Flush after the frame that changed something, so a saved value outlives a
 // reload or a closed tab once that asynchronous flush is through (a few
 // milliseconds). When the page found no usable IndexedDB (missing, full,
-// refused in private mode) the store says so in one log line and the game
-// plays on from memory.
+// refused in private mode) the store says so in one log line, reports it as a
+// failed write (the game tells the player once) and the game plays on from
+// memory. The file store's own problems are reported as this store's.
 #pragma once
 
 #include <memory>
@@ -42,6 +43,9 @@ class WebSyncedStore : public KeyValueStore {
     bool IsBacked() const { return backed_; }
 
   private:
+    // The file store's problem as the game sees it through this store.
+    SaveProblem Combined(SaveProblem fileProblem) const;
+
     std::unique_ptr<KeyValueStore> inner_;
     bool backed_ = false;
     bool dirty_ = false;
