@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
 
@@ -231,10 +232,13 @@ TEST_F(DriverTest, RunAnswersEveryCommandLineOnItsOwnLine) {
 }
 
 TEST_F(DriverTest, ScreenshotWritesAPng) {
-    std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "driver-shot.png";
+    // Named by the process: test runs of other builds share the folder.
+    std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                                 ("driver-shot-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     EXPECT_EQ(Run(R"({"op":"screenshot","path":")" + file.string() + "\"}"), Json({{"ok", true}}));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
     EXPECT_EQ(Run(R"({"op":"screenshot","path":"/nonexistent/dir/x.png"})")["ok"], false);
 }
 
