@@ -143,6 +143,14 @@ bool HostSimOverlay::TimersRunning() const {
     return s.countdown > 0 || s.toastLeft > 0;
 }
 
+// The pause dialog asks for its native ad under an empty scene name; it is
+// left out of the caption rather than shown as a pair of quotes.
+std::string HostSimOverlay::NativeCaption(const SimOverlayState& s) {
+    if (!s.native) return "";
+    if (s.native->scene.empty()) return "Native ad (host simulator)";
+    return "Native ad \"" + s.native->scene + "\" (host simulator)";
+}
+
 void HostSimOverlay::Sync() {
     const SimOverlayState& s = sim_->Overlay();
     int seconds = int(std::ceil(s.countdown));
@@ -150,8 +158,7 @@ void HostSimOverlay::Sync() {
     shownRevision_ = sim_->Revision();
     shownSeconds_ = seconds;
     SyncAd(parts_.banner, parts_.bannerText, s.banner, "Banner ad (host simulator)");
-    SyncAd(parts_.native, parts_.nativeText, s.native,
-           s.native ? "Native ad \"" + s.native->scene + "\" (host simulator)" : "");
+    SyncAd(parts_.native, parts_.nativeText, s.native, NativeCaption(s));
     SyncModal();
     parts_.toast->node().SetActive(!s.toast.empty());
     parts_.toastText->SetText(s.toast);

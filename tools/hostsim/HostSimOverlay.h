@@ -53,6 +53,7 @@ class HostSimOverlay : public pf::Component {
     void Build();
     void BuildModal();
     void Sync();
+    static std::string NativeCaption(const SimOverlayState& s);
     void SyncModal();
     void SyncAd(pf::Image* box, pf::Text* label, const std::optional<SimOverlayState::AdBox>& ad,
                 const std::string& caption);
