@@ -94,10 +94,6 @@ void Component::StartRoutine(std::function<Wait()> step) {
     GetScheduler().StartRoutine(this, std::move(step));
 }
 
-void Component::StopAllRoutines() {
-    GetScheduler().StopRoutines(this);
-}
-
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> run) {
     GetScheduler().Invoke(this, name, seconds, std::move(run));
 }

@@ -57,7 +57,6 @@ class Component : public Object {
     // A routine: `step` runs now-ish (next scheduler pass) and then after
     // each wait it returns, until it returns Wait::Done().
     void StartRoutine(std::function<Wait()> step);
-    void StopAllRoutines();
     // Invoke-by-name: `run` after `seconds` (negative counts as 0), game time.
     // Survives deactivation; cancelled by name or when the component dies.
     void Invoke(const std::string& name, float seconds, std::function<void()> run);

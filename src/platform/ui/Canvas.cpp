@@ -92,14 +92,6 @@ Vec2 Canvas::CanvasToScreenPoint(Vec2 point) const {
     return UIGeometry::WorldToScreen(node().LocalToWorld({point, 0}));
 }
 
-Canvas* Canvas::RootCanvasOf(const Node& node) {
-    Canvas* root = nullptr;
-    for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
-        if (Canvas* c = EnabledCanvas(*n)) root = c;
-    }
-    return root;
-}
-
 void Canvas::CollectFrom(const Node& node, std::vector<Canvas*>& out) {
     for (int i = 0; i < node.ChildCount(); ++i) {
         const Node* child = node.GetChild(i);

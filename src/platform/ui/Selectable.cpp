@@ -24,10 +24,6 @@ bool Selectable::IsInteractable() const {
     return interactable_ && GetNode() && CanvasGroup::AllowsInteraction(node());
 }
 
-bool Selectable::IsPressed() const {
-    return IsActiveAndEnabled() && IsInteractable() && pointerDown_ && pointerInside_;
-}
-
 void Selectable::Select() {
     if (Runtime::Current() && IsActiveAndEnabled()) Runtime::Current()->events.SetSelected(&node());
 }
