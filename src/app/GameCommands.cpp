@@ -44,7 +44,7 @@ PlayerFinger Finger(Driver& driver) {
 }
 
 Json State(Driver& driver, const Json&) {
-    std::optional<Json> state = GameSnapshot::State(WindowOf(driver));
+    std::optional<Json> state = GameSnapshot::State(driver.Runtime(), WindowOf(driver));
     if (!state) throw DriverError("no game screen in this scene");
     return *state;
 }

@@ -137,7 +137,8 @@ GameSnapshot::Json GameSnapshot::Settings() {
     return {{"sound", !Preference::GetSoundMute()}, {"colourMarks", Preference::GetColourMarks()}};
 }
 
-std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) {
+std::optional<GameSnapshot::Json> GameSnapshot::State(const pf::Runtime& runtime,
+                                                      const ToWindow& toWindow) {
     VantorAct* act = VantorAct::Ins;
     if (act == nullptr) return std::nullopt;
     HelpLayer* help = act->helpLayer;
@@ -156,8 +157,8 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) 
     state["wheel"] = StoragePuzzle::WheelGet();
     state["quests"] = Quests();
     state["award"] = AwardMgr::Ins ? AwardMgr::Ins->progress : StoragePuzzle::ProgressGet();
-    state["timeScale"] = pf::Runtime::Current()->clock.TimeScale();
-    state["redraws"] = pf::Runtime::Current()->Redraws();
+    state["timeScale"] = runtime.clock.TimeScale();
+    state["redraws"] = runtime.Redraws();
     state["stats"] = Stats();
     state["settings"] = Settings();
     return state;

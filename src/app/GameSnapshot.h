@@ -18,6 +18,10 @@ namespace gg {
 class CubeBinder;
 }
 
+namespace pf {
+class Runtime;
+}
+
 namespace app {
 
 class GameSnapshot {
@@ -25,8 +29,9 @@ class GameSnapshot {
     using Json = nlohmann::ordered_json;
     using ToWindow = std::function<pf::Vec2(pf::Vec2 screen)>;
 
-    // The fields of the driver's state answer, in its order; none without a screen.
-    static std::optional<Json> State(const ToWindow& toWindow);
+    // The fields of the driver's state answer, in its order, from the game
+    // that `runtime` runs; none without a screen.
+    static std::optional<Json> State(const pf::Runtime& runtime, const ToWindow& toWindow);
     // One text per screen row from the top: '.' empty, '0'-'5' a filled
     // cell's colour, 'p' a preview cell.
     static std::vector<std::string> BoardRows();

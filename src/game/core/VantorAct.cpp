@@ -68,10 +68,6 @@ constexpr float kTranExit = 0.3f;
 constexpr float kTopShown = 0, kTopHidden = 160;
 constexpr float kBottomShown = 140, kBottomHidden = -20;
 
-pf::Runtime& Rt() {
-    return *pf::Runtime::Current();
-}
-
 void SetAnchoredY(pf::Node* node, float y) {
     if (node->Rect() == nullptr) {
         pf::Vec3 p = node->LocalPosition();
@@ -88,7 +84,7 @@ float AnchoredY(const pf::Node* node) {
 
 // The anchored y to `y`, tagged with the node as the shortcuts tag.
 void MoveAnchoredY(pf::Node* node, float y, float duration) {
-    Rt().tweens
+    Actions::Tweens(node)
         .FloatTo(
             node, [node] { return AnchoredY(node); }, [node](float v) { SetAnchoredY(node, v); }, y,
             duration)
@@ -146,8 +142,8 @@ bool VantorAct::IsInHelp() const {
 void VantorAct::OnCreate() {
     Activity::OnCreate();
     if (Res) Res->colourMarks = Preference::GetColourMarks();
-    Rt().screen.SetSleepTimeout(pf::Screen::kSystemSetting);
-    Rt().clock.SetTargetFrameRate(kFrameRate);
+    GetScreen().SetSleepTimeout(pf::Screen::kSystemSetting);
+    GetClock().SetTargetFrameRate(kFrameRate);
     if (helpLayer != nullptr) {
         helpLayer->OnCreate(this);
     } else {
@@ -158,7 +154,7 @@ void VantorAct::OnCreate() {
     } else {
         pf::Log::Error("VantorAct: no score panel (table) set; drops are not scored");
     }
-    const std::string& id = Rt().screen.AppIdentifier();
+    const std::string& id = GetScreen().AppIdentifier();
     if (std::string_view(id).ends_with(OPPO_ID_SUFFIX)) {
         WaitForSplash();
     } else {
@@ -182,7 +178,7 @@ void VantorAct::WaitForSplash() {
     bridge->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
         if (self) self->OnAdSplashClose();
     };
-    Rt().clock.SetTimeScale(0);
+    GetClock().SetTimeScale(0);
     // Game time stands still until the splash has closed.
     Actions::sequence(this)
         .SetTarget(this)
@@ -193,7 +189,7 @@ void VantorAct::WaitForSplash() {
 void VantorAct::OnAdSplashClose() {
     if (!waitingSplash_) return;
     waitingSplash_ = false;
-    Rt().clock.SetTimeScale(1);
+    GetClock().SetTimeScale(1);
 }
 
 void VantorAct::OnBegin() {
@@ -307,7 +303,7 @@ void VantorAct::Update() {
     Activity::Update();
     // Time counts while a game is played, not at its end nor in the tutorial.
     if (playing_ && !gameEnded_ && !IsInHelp())
-        unsavedPlaySeconds_ += Rt().clock.UnscaledDeltaTime();
+        unsavedPlaySeconds_ += GetClock().UnscaledDeltaTime();
 }
 
 void VantorAct::FlushPlayTime() {
@@ -522,7 +518,7 @@ void VantorAct::FadeCovers(float duration) {
 
 void VantorAct::FixedUpdate() {
     if (isOver_ || IsInHelp()) return;
-    lastEliminate -= Rt().clock.DeltaTime();
+    lastEliminate -= GetClock().DeltaTime();
 }
 
 void VantorAct::checkAdvertEliminate(int clearCount) {
@@ -540,7 +536,7 @@ void VantorAct::checkAdvertEliminate(int clearCount) {
 }
 
 void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int height) {
-    int screenHeight = Rt().screen.Height();
+    int screenHeight = GetScreen().Height();
     if (GetNode()->Rect() == nullptr || content == nullptr || content->Rect() == nullptr ||
         screenHeight <= 0) {
         pf::Log::Error("VantorAct: the banner lift needs rect nodes for the activity and content");

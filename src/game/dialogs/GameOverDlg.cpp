@@ -15,8 +15,8 @@
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/ExtNativeAd.h"
 #include "game/progression/StoragePuzzle.h"
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -96,7 +96,7 @@ void GameOverDlg::ShowRecordBadge() {
 
 void GameOverDlg::LayOut() {
     if (titleNode == nullptr) {
-        const pf::Screen& screen = pf::Runtime::Current()->screen;
+        const pf::Screen& screen = GetScreen();
         float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
         if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
             content->SetLocalPosition({0, ratio > TALL_SCREEN ? 68.0f : 88.0f, 0});
@@ -187,8 +187,8 @@ void GameOverDlg::OnDisable() {
 
 void GameOverDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
     if (boxNode == nullptr) return;
-    float y = ExtNativeAd::LiftY(ExtUI::GetHeight(GetNode()),
-                                 pf::Runtime::Current()->screen.Height(), height, CONTENT_HEIGHT);
+    float y = ExtNativeAd::LiftY(ExtUI::GetHeight(GetNode()), GetScreen().Height(), height,
+                                 CONTENT_HEIGHT);
     if (y > 0) boxNode->SetLocalPosition({0, y, 0});
 }
 

@@ -82,7 +82,7 @@ void MarketDlg::OnDisable() {
 }
 
 void MarketDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 }  // namespace gg

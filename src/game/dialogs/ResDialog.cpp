@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "game/core/VantorAct.h"
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 
 namespace gg {
 
@@ -56,7 +56,8 @@ UIDialog* ResDialog::Clone(const pf::Prefab& prefab, const std::string& key, Fin
                        key + "'");
         return nullptr;
     }
-    pf::Runtime::Current()->scene.AddRoot(std::move(built));
+    // Into the scene of the registry that holds the template.
+    dicOwner->GetNode()->GetScene()->AddRoot(std::move(built));
     dlg->OnCreate(VantorAct::Ins);
     dlgCache[key] = dlg;
     return dlg;

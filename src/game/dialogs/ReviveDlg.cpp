@@ -89,7 +89,7 @@ void ReviveDlg::OnDisable() {
 }
 
 void ReviveDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 }  // namespace gg

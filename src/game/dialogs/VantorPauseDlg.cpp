@@ -12,7 +12,7 @@
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/ExtNativeAd.h"
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Toggle.h"
 
 namespace gg {
@@ -46,7 +46,7 @@ void VantorPauseDlg::OnShown() {
     shownTime = wallClock();
     if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeShow"))
         plat->AdNativeShow(AD_SCENE);
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
     if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
         content->SetLocalPosition({0, ratio > TALL_SCREEN ? 68.0f : 88.0f, 0});

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "game/framework/Preference.h"
-#include "platform/Runtime.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
@@ -169,8 +168,9 @@ void SoundMgr::MusicClear() {
 }
 
 SoundMgr::Clip SoundMgr::GetAudioClip(const std::string& sResName) {
-    pf::Runtime* rt = pf::Runtime::Current();
-    Clip clip = rt ? rt->Mixer().LoadClip(sResName) : nullptr;
+    // The clips are the mixer's of the scene the manager is in.
+    SoundMgr* mgr = Ins();
+    Clip clip = mgr ? mgr->GetMixer().LoadClip(sResName) : nullptr;
     if (!clip)
         pf::Log::Error("AudioManager GetAudioClip error: " + sResName + "is not AudioClip ! ");
     return clip;

@@ -112,7 +112,7 @@ void QuestDlg::Dismiss() {
 }
 
 void QuestDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 void QuestDlg::OnEnable() {

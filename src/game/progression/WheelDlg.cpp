@@ -148,7 +148,7 @@ bool WheelDlg::OnBackPressed() {
 }
 
 void WheelDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 void WheelDlg::OnEnable() {
