@@ -144,16 +144,8 @@ void VantorAct::OnCreate() {
     if (Res) Res->colourMarks = Preference::GetColourMarks();
     GetScreen().SetSleepTimeout(pf::Screen::kSystemSetting);
     GetClock().SetTargetFrameRate(kFrameRate);
-    if (helpLayer != nullptr) {
-        helpLayer->OnCreate(this);
-    } else {
-        pf::Log::Error("VantorAct: no helpLayer set; the tutorial is skipped");
-    }
-    if (table != nullptr) {
-        table->OnCreate(this);
-    } else {
-        pf::Log::Error("VantorAct: no score panel (table) set; drops are not scored");
-    }
+    helpLayer->OnCreate(this);
+    table->OnCreate(this);
     const std::string& id = GetScreen().AppIdentifier();
     if (std::string_view(id).ends_with(OPPO_ID_SUFFIX)) {
         WaitForSplash();
@@ -161,21 +153,13 @@ void VantorAct::OnCreate() {
         OnBegin();
     }
     if (id == VIVO_AD_CHANNEL_ID) EliminateAdvTime = kVivoAdvTime;
-    if (auto* bridge = Veltra::VeltraBridge::Ins()) {
-        bridge->CBAdBannerShow.Add(this, &VantorAct::OnBannerShow);
-    }
+    Veltra::VeltraBridge::Ins()->CBAdBannerShow.Add(this, &VantorAct::OnBannerShow);
 }
 
 void VantorAct::WaitForSplash() {
     isOppo = true;
-    Veltra::VeltraBridge* bridge = Veltra::VeltraBridge::Ins();
-    if (bridge == nullptr) {
-        pf::Log::Error("VantorAct: no VeltraBridge to report the splash ad; the game starts now");
-        OnBegin();
-        return;
-    }
     waitingSplash_ = true;
-    bridge->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
+    Veltra::VeltraBridge::Ins()->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
         if (self) self->OnAdSplashClose();
     };
     GetClock().SetTimeScale(0);
@@ -196,21 +180,9 @@ void VantorAct::OnBegin() {
     OnGameStart();
     // A game resumed at its result keeps its bars out.
     if (!IsInHelp() && !Counted()) PlayTranEnter();
-    if (QuestMgr::Ins) {
-        QuestMgr::Ins->OnCreate();
-    } else {
-        pf::Log::Error("VantorAct: no QuestMgr in the scene; no daily reset");
-    }
-    if (AwardMgr::Ins) {
-        AwardMgr::Ins->OnCreate();
-    } else {
-        pf::Log::Error("VantorAct: no AwardMgr in the scene; the award bar stays empty");
-    }
-    if (CoinMgr::Ins) {
-        CoinMgr::Ins->Refresh();
-    } else {
-        pf::Log::Error("VantorAct: no CoinMgr in the scene; the coins are not shown");
-    }
+    QuestMgr::Ins->OnCreate();
+    AwardMgr::Ins->OnCreate();
+    CoinMgr::Ins->Refresh();
 }
 
 // --- games -------------------------------------------------------------------
@@ -524,10 +496,6 @@ void VantorAct::FixedUpdate() {
 void VantorAct::checkAdvertEliminate(int clearCount) {
     if (lastEliminate >= 0) return;
     lastEliminate = EliminateAdvTime;
-    if (GameApp::Ins == nullptr) {
-        pf::Log::Error("VantorAct: no GameApp to post the interstitial; it is not requested");
-        return;
-    }
     GameApp::Ins->PostDelayed(clearCount > 0 ? kAdAfterClear : kAdAfterDrop, [] {
         if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdInterstitialShow")) {
             plat->AdInterstitialShow("Eliminate", nullptr, nullptr);
