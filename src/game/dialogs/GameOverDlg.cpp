@@ -5,7 +5,6 @@
 #include "game/bridge/HostPlat.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
-#include "game/dialogs/DlgGame.h"
 #include "game/dialogs/ResDialog.h"
 #include "game/dialogs/StatsDlg.h"
 #include "game/framework/Actions.h"
@@ -31,12 +30,8 @@ pf::Node* NodeOf(pf::Component* component) {
 }
 
 // A delayed action on the application root, which outlives the dialog's
-// exit clip; none (after an error line) without one.
+// exit clip.
 void PostDelayed(float delay, std::function<void()> run) {
-    if (GameApp::Ins == nullptr) {
-        pf::Log::Error("GameOverDlg: no GameApp in the scene; delayed action dropped");
-        return;
-    }
     GameApp::Ins->PostDelayed(delay, std::move(run));
 }
 
@@ -50,14 +45,13 @@ void GameOverDlg::OnShown() {
     PlayScores();
     ShowRecordBadge();
     LayOut();
-    VantorAct* act = DlgGame::Act("GameOverDlg");
-    if (act != nullptr && !act->isOppo) ShowInterstitial(INTERSTITIAL_DELAY);
+    if (!VantorAct::Ins->isOppo) ShowInterstitial(INTERSTITIAL_DELAY);
 }
 
 void GameOverDlg::ReadScore() {
-    PuzzleTable* table = DlgGame::Table("GameOverDlg");
-    _score = table ? table->scoreCurr() : 0;
-    isNewRecord = table != nullptr && table->preBest() < _score;
+    const PuzzleTable* table = VantorAct::Ins->table;
+    _score = table->scoreCurr();
+    isNewRecord = table->preBest() < _score;
 }
 
 void GameOverDlg::PlayBoxIn() {
@@ -145,10 +139,8 @@ void GameOverDlg::OnBtnPlay() {
 
 void GameOverDlg::PlayAgain() {
     Dismiss();
-    if (VantorAct* act = DlgGame::Act("GameOverDlg")) {
-        act->PlayGame(true);
-        act->PlayTranEnter();
-    }
+    VantorAct::Ins->PlayGame(true);
+    VantorAct::Ins->PlayTranEnter();
     if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AppAnaly GameOverPlay")) {
         plat->AppAnaly(ANALY_PLAY, std::nullopt);
     }
@@ -165,8 +157,7 @@ bool GameOverDlg::OnBackPressed() {
 
 void GameOverDlg::Dismiss() {
     UIDialog::Dismiss();
-    VantorAct* act = DlgGame::Act("GameOverDlg");
-    if (act != nullptr && act->isOppo) ShowInterstitial(OPPO_INTERSTITIAL_DELAY);
+    if (VantorAct::Ins->isOppo) ShowInterstitial(OPPO_INTERSTITIAL_DELAY);
 }
 
 void GameOverDlg::ShowInterstitial(float delay) {

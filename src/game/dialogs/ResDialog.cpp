@@ -8,17 +8,12 @@
 
 namespace gg {
 
-bool ResDialog::FillDic() {
-    if (dicOwner && !dialogDic.empty()) return true;
+void ResDialog::FillDic() {
+    if (dicOwner && !dialogDic.empty()) return;
     // The first request, or the first since the registry that filled the map
     // went away: its templates may have gone with it.
     dialogDic.clear();
     ResDialog* registry = Ins();
-    if (registry == nullptr) {
-        pf::Log::Error(
-            "ResDialog: no dialog registry in the scene; add a ResDialog with its dialogs");
-        return false;
-    }
     dicOwner = registry;
     for (const pf::Prefab* entry : registry->dialogs) {
         if (entry == nullptr || entry->ComponentClass().empty()) {
@@ -28,11 +23,10 @@ bool ResDialog::FillDic() {
         }
         dialogDic[entry->ComponentClass()] = entry;
     }
-    return true;
 }
 
 const pf::Prefab* ResDialog::FindTemplate(const std::string& key) {
-    if (!FillDic()) return nullptr;
+    FillDic();
     auto it = dialogDic.find(key);
     if (it != dialogDic.end()) return it->second;
     pf::Log::Error("ResDialog: no template for dialog class '" + key +

@@ -7,8 +7,6 @@ namespace gg {
 
 void UISafeArea::Awake() {
     m_Panel = GetNode()->Rect();
-    if (m_Panel == nullptr)
-        pf::Log::Error("UISafeArea: node '" + Name() + "' has no layout rectangle; give it one");
 }
 
 void UISafeArea::Start() {
@@ -22,7 +20,6 @@ void UISafeArea::Update() {
 
 void UISafeArea::ApplySafeArea(pf::Rect rect) {
     m_LastSafeArea = rect;
-    if (m_Panel == nullptr) return;
     const pf::Screen& screen = GetScreen();
     pf::Rect area = screen.SafeArea();
     float w = float(screen.Width());

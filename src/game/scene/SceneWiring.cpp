@@ -4,7 +4,9 @@
 #include "game/core/Config.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
+#include "game/dialogs/ResDialog.h"
 #include "game/framework/GameApp.h"
+#include "game/framework/MonoPoolMgr.h"
 #include "game/framework/ResVeltra.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/HelpItem.h"
@@ -37,6 +39,8 @@ bool SceneWiring::CheckServices() {
     ok &= PF_CHECK(AwardMgr::Ins != nullptr, "add the AwardMgr to the bottom bar");
     ok &= PF_CHECK(QuestMgr::Ins != nullptr, "add the QuestMgr to the bottom bar");
     ok &= PF_CHECK(SoundMgr::Ins() != nullptr, "add the SoundMgr node");
+    ok &= PF_CHECK(MonoPoolMgr::Ins() != nullptr, "add the MonoPoolMgr node");
+    ok &= PF_CHECK(ResDialog::Ins() != nullptr, "add the ResDialog to the game screen");
     return ok;
 }
 
@@ -47,6 +51,7 @@ bool SceneWiring::CheckActivity() {
     ok &= PF_CHECK(act->dragLayer != nullptr, "set VantorAct.dragLayer");
     ok &= PF_CHECK(act->helpLayer != nullptr, "set VantorAct.helpLayer");
     ok &= PF_CHECK(act->table != nullptr, "set VantorAct.table (the score panel)");
+    ok &= PF_CHECK(act->DlgMgr != nullptr, "set VantorAct.DlgMgr (the dialog layer)");
     return ok;
 }
 
