@@ -67,6 +67,11 @@ std::optional<pf::Vec2> GameSnapshot::CellScreen(int x, int y) {
         (*blocks)[size_t(x)][size_t(y)]->GetNode()->WorldPosition());
 }
 
+std::string GameSnapshot::NoCellError(int x, int y) {
+    return "no board cell (" + std::to_string(x) + ", " + std::to_string(y) +
+           "); cells run from 0 to " + std::to_string(Config::ROWS - 1);
+}
+
 int GameSnapshot::SlotOf(const CubeBinder& piece) {
     const pf::Node* tray = piece.GetNode()->Parent();
     float third = tray && tray->Rect() ? tray->Rect()->Size().x / 3 : 0;

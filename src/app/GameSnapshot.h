@@ -38,6 +38,8 @@ class GameSnapshot {
     // The centre of board cell (x, y) on screen; none off the board or
     // before the cells exist.
     static std::optional<pf::Vec2> CellScreen(int x, int y);
+    // What the driver answers when CellScreen has none.
+    static std::string NoCellError(int x, int y);
     // The tray piece resting in `slot` (0 left, 1 middle, 2 right), or none.
     static gg::CubeBinder* TrayPiece(int slot);
     static int SlotOf(const gg::CubeBinder& piece);
