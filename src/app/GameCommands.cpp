@@ -44,7 +44,7 @@ PlayerFinger Finger(Driver& driver) {
 }
 
 Json State(Driver& driver, const Json&) {
-    std::optional<Json> state = GameSnapshot::State(WindowOf(driver));
+    std::optional<Json> state = GameSnapshot::State(driver.Runtime(), WindowOf(driver));
     if (!state) throw DriverError("no game screen in this scene");
     return *state;
 }
@@ -52,8 +52,7 @@ Json State(Driver& driver, const Json&) {
 // The screen centre of board cell (x, y); refuses a cell off the board.
 pf::Vec2 RequireCell(int x, int y) {
     std::optional<pf::Vec2> screen = GameSnapshot::CellScreen(x, y);
-    if (!screen)
-        throw DriverError("no board cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    if (!screen) throw DriverError(GameSnapshot::NoCellError(x, y));
     return *screen;
 }
 

@@ -67,6 +67,11 @@ std::optional<pf::Vec2> GameSnapshot::CellScreen(int x, int y) {
         (*blocks)[size_t(x)][size_t(y)]->GetNode()->WorldPosition());
 }
 
+std::string GameSnapshot::NoCellError(int x, int y) {
+    return "no board cell (" + std::to_string(x) + ", " + std::to_string(y) +
+           "); cells run from 0 to " + std::to_string(Config::ROWS - 1);
+}
+
 int GameSnapshot::SlotOf(const CubeBinder& piece) {
     const pf::Node* tray = piece.GetNode()->Parent();
     float third = tray && tray->Rect() ? tray->Rect()->Size().x / 3 : 0;
@@ -137,7 +142,8 @@ GameSnapshot::Json GameSnapshot::Settings() {
     return {{"sound", !Preference::GetSoundMute()}, {"colourMarks", Preference::GetColourMarks()}};
 }
 
-std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) {
+std::optional<GameSnapshot::Json> GameSnapshot::State(const pf::Runtime& runtime,
+                                                      const ToWindow& toWindow) {
     VantorAct* act = VantorAct::Ins;
     if (act == nullptr) return std::nullopt;
     HelpLayer* help = act->helpLayer;
@@ -156,8 +162,8 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const ToWindow& toWindow) 
     state["wheel"] = StoragePuzzle::WheelGet();
     state["quests"] = Quests();
     state["award"] = AwardMgr::Ins ? AwardMgr::Ins->progress : StoragePuzzle::ProgressGet();
-    state["timeScale"] = pf::Runtime::Current()->clock.TimeScale();
-    state["redraws"] = pf::Runtime::Current()->Redraws();
+    state["timeScale"] = runtime.clock.TimeScale();
+    state["redraws"] = runtime.Redraws();
     state["stats"] = Stats();
     state["settings"] = Settings();
     return state;

@@ -18,6 +18,10 @@ namespace gg {
 class CubeBinder;
 }
 
+namespace pf {
+class Runtime;
+}
+
 namespace app {
 
 class GameSnapshot {
@@ -25,14 +29,17 @@ class GameSnapshot {
     using Json = nlohmann::ordered_json;
     using ToWindow = std::function<pf::Vec2(pf::Vec2 screen)>;
 
-    // The fields of the driver's state answer, in its order; none without a screen.
-    static std::optional<Json> State(const ToWindow& toWindow);
+    // The fields of the driver's state answer, in its order, from the game
+    // that `runtime` runs; none without a screen.
+    static std::optional<Json> State(const pf::Runtime& runtime, const ToWindow& toWindow);
     // One text per screen row from the top: '.' empty, '0'-'5' a filled
     // cell's colour, 'p' a preview cell.
     static std::vector<std::string> BoardRows();
     // The centre of board cell (x, y) on screen; none off the board or
     // before the cells exist.
     static std::optional<pf::Vec2> CellScreen(int x, int y);
+    // What the driver answers when CellScreen has none.
+    static std::string NoCellError(int x, int y);
     // The tray piece resting in `slot` (0 left, 1 middle, 2 right), or none.
     static gg::CubeBinder* TrayPiece(int slot);
     static int SlotOf(const gg::CubeBinder& piece);

@@ -34,8 +34,7 @@ pf::Vec3 LocalOf(const pf::Node& space, pf::Vec2 screen) {
 
 std::optional<pf::Vec3> PlayerFinger::CellWorld(int x, int y) {
     if (!GameSnapshot::CellScreen(x, y)) {
-        error_ = "no board cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                 "); cells run from 0 to 8";
+        error_ = GameSnapshot::NoCellError(x, y);
         return std::nullopt;
     }
     return VantorAct::Ins->info()->blocks()[size_t(x)][size_t(y)]->GetNode()->WorldPosition();

@@ -15,7 +15,7 @@ Runtime::Runtime()
       store_(std::make_unique<MemoryStore>()),
       previous_(current) {
     current = this;
-    scene.SetServices({&clock, &scheduler, &tweens});
+    ShareServices();
     queued_.reserve(64);
     handling_.reserve(64);
 }
@@ -30,12 +30,20 @@ Runtime* Runtime::Current() {
     return current;
 }
 
+// Told again whenever the mixer or the store is replaced.
+void Runtime::ShareServices() {
+    scene.SetServices({&clock, &scheduler, &tweens, &screen, &input, &events, store_.get(),
+                       mixer_.get(), &mainCamera});
+}
+
 void Runtime::SetMixer(std::unique_ptr<AudioMixer> mixer) {
     if (mixer) mixer_ = std::move(mixer);
+    ShareServices();
 }
 
 void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) store_ = std::move(store);
+    ShareServices();
 }
 
 void Runtime::QueueInput(const InputEvent& event) {

@@ -1,8 +1,9 @@
 // The services of one running game: clock, scheduler, scene, tweens, event
 // system, input, screen, audio mixer and key-value store, and the frame loop
-// that drives them. The app root owns one. Components reach its clock,
-// scheduler and tweens through their scene (SceneServices); the rest through
-// Runtime::Current(). Backends feed it input and draw its scene.
+// that drives them. The app root owns one. Components reach these services
+// through their scene (SceneServices); Runtime::Current() is left for the
+// designed statics that have no scene to ask (Camera::Main, Preference).
+// Backends feed it input and draw its scene.
 //
 // Loop order each frame: input -> fixed steps -> updates -> delayed actions
 // -> tweens -> end-of-frame destruction -> store save -> the redraw decision
@@ -79,6 +80,7 @@ class Runtime {
     Weak<Camera> mainCamera;
 
   private:
+    void ShareServices();
     void HandleInput();
     void DecideRedraw(bool hadInput);
 

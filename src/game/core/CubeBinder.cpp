@@ -27,13 +27,7 @@ constexpr int kTouchCells = 5;
 CubeBinder* CubeBinder::CreateBinder(const pf::Prefab& cell, CubeType type,
                                      const std::string& color) {
     ResVantor* res = ResVantor::Ins;
-    pf::Scene* scene = res ? res->GetNode()->GetScene() : nullptr;
-    if (scene == nullptr || res->cubeBinder == nullptr) {
-        pf::Log::Error(
-            "CubeBinder.CreateBinder: no ResVantor with a cubeBinder template in a scene");
-        return nullptr;
-    }
-    pf::Node* node = scene->AddRoot(res->cubeBinder->Build());
+    pf::Node* node = res->GetNode()->GetScene()->AddRoot(res->cubeBinder->Build());
     auto* piece = node->GetComponent<CubeBinder>();
     if (piece == nullptr) piece = node->AddComponent<CubeBinder>();
 

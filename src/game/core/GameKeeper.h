@@ -17,7 +17,8 @@ class GameKeeper {
   public:
     static constexpr const char* KEY_SAVED_GAME = "PuzzleSavedGame";
 
-    // Replaces the kept game; durable when it returns, as every store write.
+    // Replaces the kept game; on disk at the end of this frame, with the
+    // frame's other writes (the runtime saves the store once a frame).
     static void Save(const SavedGame& game);
     // The kept game, or none when there is none or it cannot be resumed
     // (then it is dropped with one error line).

@@ -342,10 +342,6 @@ void GamePlayer::PlayAnimGameOver(float duration) {
 
 bool GamePlayer::AddDragCubs(bool isReset, int count) {
     pf::Node* tray = game_->dragLayer;
-    if (tray == nullptr) {
-        pf::Log::Error("GamePlayer: the activity has no dragLayer; nothing dealt");
-        return false;
-    }
     if (isReset) ExtNode::ClearChildren(tray, true);
     if (tray->ChildCount() > 0) return false;
     std::vector<CubeType> shapes = CreateCubeBinders(Config::DRAG_CUBE_TYPE_COUNT, count);

@@ -68,10 +68,6 @@ constexpr float kTranExit = 0.3f;
 constexpr float kTopShown = 0, kTopHidden = 160;
 constexpr float kBottomShown = 140, kBottomHidden = -20;
 
-pf::Runtime& Rt() {
-    return *pf::Runtime::Current();
-}
-
 void SetAnchoredY(pf::Node* node, float y) {
     if (node->Rect() == nullptr) {
         pf::Vec3 p = node->LocalPosition();
@@ -88,7 +84,7 @@ float AnchoredY(const pf::Node* node) {
 
 // The anchored y to `y`, tagged with the node as the shortcuts tag.
 void MoveAnchoredY(pf::Node* node, float y, float duration) {
-    Rt().tweens
+    Actions::Tweens(node)
         .FloatTo(
             node, [node] { return AnchoredY(node); }, [node](float v) { SetAnchoredY(node, v); }, y,
             duration)
@@ -146,43 +142,27 @@ bool VantorAct::IsInHelp() const {
 void VantorAct::OnCreate() {
     Activity::OnCreate();
     if (Res) Res->colourMarks = Preference::GetColourMarks();
-    Rt().screen.SetSleepTimeout(pf::Screen::kSystemSetting);
-    Rt().clock.SetTargetFrameRate(kFrameRate);
-    if (helpLayer != nullptr) {
-        helpLayer->OnCreate(this);
-    } else {
-        pf::Log::Error("VantorAct: no helpLayer set; the tutorial is skipped");
-    }
-    if (table != nullptr) {
-        table->OnCreate(this);
-    } else {
-        pf::Log::Error("VantorAct: no score panel (table) set; drops are not scored");
-    }
-    const std::string& id = Rt().screen.AppIdentifier();
+    GetScreen().SetSleepTimeout(pf::Screen::kSystemSetting);
+    GetClock().SetTargetFrameRate(kFrameRate);
+    helpLayer->OnCreate(this);
+    table->OnCreate(this);
+    const std::string& id = GetScreen().AppIdentifier();
     if (std::string_view(id).ends_with(OPPO_ID_SUFFIX)) {
         WaitForSplash();
     } else {
         OnBegin();
     }
     if (id == VIVO_AD_CHANNEL_ID) EliminateAdvTime = kVivoAdvTime;
-    if (auto* bridge = Veltra::VeltraBridge::Ins()) {
-        bridge->CBAdBannerShow.Add(this, &VantorAct::OnBannerShow);
-    }
+    Veltra::VeltraBridge::Ins()->CBAdBannerShow.Add(this, &VantorAct::OnBannerShow);
 }
 
 void VantorAct::WaitForSplash() {
     isOppo = true;
-    Veltra::VeltraBridge* bridge = Veltra::VeltraBridge::Ins();
-    if (bridge == nullptr) {
-        pf::Log::Error("VantorAct: no VeltraBridge to report the splash ad; the game starts now");
-        OnBegin();
-        return;
-    }
     waitingSplash_ = true;
-    bridge->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
+    Veltra::VeltraBridge::Ins()->CbAdSplashClose = [self = pf::Weak<VantorAct>(this)] {
         if (self) self->OnAdSplashClose();
     };
-    Rt().clock.SetTimeScale(0);
+    GetClock().SetTimeScale(0);
     // Game time stands still until the splash has closed.
     Actions::sequence(this)
         .SetTarget(this)
@@ -193,28 +173,16 @@ void VantorAct::WaitForSplash() {
 void VantorAct::OnAdSplashClose() {
     if (!waitingSplash_) return;
     waitingSplash_ = false;
-    Rt().clock.SetTimeScale(1);
+    GetClock().SetTimeScale(1);
 }
 
 void VantorAct::OnBegin() {
     OnGameStart();
     // A game resumed at its result keeps its bars out.
     if (!IsInHelp() && !Counted()) PlayTranEnter();
-    if (QuestMgr::Ins) {
-        QuestMgr::Ins->OnCreate();
-    } else {
-        pf::Log::Error("VantorAct: no QuestMgr in the scene; no daily reset");
-    }
-    if (AwardMgr::Ins) {
-        AwardMgr::Ins->OnCreate();
-    } else {
-        pf::Log::Error("VantorAct: no AwardMgr in the scene; the award bar stays empty");
-    }
-    if (CoinMgr::Ins) {
-        CoinMgr::Ins->Refresh();
-    } else {
-        pf::Log::Error("VantorAct: no CoinMgr in the scene; the coins are not shown");
-    }
+    QuestMgr::Ins->OnCreate();
+    AwardMgr::Ins->OnCreate();
+    CoinMgr::Ins->Refresh();
 }
 
 // --- games -------------------------------------------------------------------
@@ -307,7 +275,7 @@ void VantorAct::Update() {
     Activity::Update();
     // Time counts while a game is played, not at its end nor in the tutorial.
     if (playing_ && !gameEnded_ && !IsInHelp())
-        unsavedPlaySeconds_ += Rt().clock.UnscaledDeltaTime();
+        unsavedPlaySeconds_ += GetClock().UnscaledDeltaTime();
 }
 
 void VantorAct::FlushPlayTime() {
@@ -522,16 +490,12 @@ void VantorAct::FadeCovers(float duration) {
 
 void VantorAct::FixedUpdate() {
     if (isOver_ || IsInHelp()) return;
-    lastEliminate -= Rt().clock.DeltaTime();
+    lastEliminate -= GetClock().DeltaTime();
 }
 
 void VantorAct::checkAdvertEliminate(int clearCount) {
     if (lastEliminate >= 0) return;
     lastEliminate = EliminateAdvTime;
-    if (GameApp::Ins == nullptr) {
-        pf::Log::Error("VantorAct: no GameApp to post the interstitial; it is not requested");
-        return;
-    }
     GameApp::Ins->PostDelayed(clearCount > 0 ? kAdAfterClear : kAdAfterDrop, [] {
         if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdInterstitialShow")) {
             plat->AdInterstitialShow("Eliminate", nullptr, nullptr);
@@ -540,7 +504,7 @@ void VantorAct::checkAdvertEliminate(int clearCount) {
 }
 
 void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int height) {
-    int screenHeight = Rt().screen.Height();
+    int screenHeight = GetScreen().Height();
     if (GetNode()->Rect() == nullptr || content == nullptr || content->Rect() == nullptr ||
         screenHeight <= 0) {
         pf::Log::Error("VantorAct: the banner lift needs rect nodes for the activity and content");

@@ -104,8 +104,8 @@ class VantorAct : public Activity {
     SavedGame CaptureGame() const;
 
     // --- the turn (forwarded by a piece only while it can be placed) ---------
-    virtual void OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder* piece);
-    virtual void OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder* piece);
+    void OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder* piece);
+    void OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder* piece);
     virtual void OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece);
     // `count` lines cleared by a drop of `blockNum` cells.
     void OnGridClear(int blockNum, int count);
@@ -113,7 +113,7 @@ class VantorAct : public Activity {
     // --- the end and the revive ------------------------------------------------
     // Re-tests every tray piece (covers and touch lock follow); true, after
     // OnGameOver, when none can be placed. An empty tray is not over.
-    virtual bool checkIsGameOver();
+    bool checkIsGameOver();
     virtual void OnGameOver();
     // Both answer the revive offer only: other calls change nothing.
     void OnReviveSkip();

@@ -5,7 +5,6 @@
 #include "game/bridge/HostPlat.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
-#include "game/dialogs/DlgGame.h"
 #include "game/dialogs/ResDialog.h"
 #include "game/dialogs/StatsDlg.h"
 #include "game/framework/Actions.h"
@@ -15,8 +14,8 @@
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/ExtNativeAd.h"
 #include "game/progression/StoragePuzzle.h"
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/Weak.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -31,12 +30,8 @@ pf::Node* NodeOf(pf::Component* component) {
 }
 
 // A delayed action on the application root, which outlives the dialog's
-// exit clip; none (after an error line) without one.
+// exit clip.
 void PostDelayed(float delay, std::function<void()> run) {
-    if (GameApp::Ins == nullptr) {
-        pf::Log::Error("GameOverDlg: no GameApp in the scene; delayed action dropped");
-        return;
-    }
     GameApp::Ins->PostDelayed(delay, std::move(run));
 }
 
@@ -50,14 +45,13 @@ void GameOverDlg::OnShown() {
     PlayScores();
     ShowRecordBadge();
     LayOut();
-    VantorAct* act = DlgGame::Act("GameOverDlg");
-    if (act != nullptr && !act->isOppo) ShowInterstitial(INTERSTITIAL_DELAY);
+    if (!VantorAct::Ins->isOppo) ShowInterstitial(INTERSTITIAL_DELAY);
 }
 
 void GameOverDlg::ReadScore() {
-    PuzzleTable* table = DlgGame::Table("GameOverDlg");
-    _score = table ? table->scoreCurr() : 0;
-    isNewRecord = table != nullptr && table->preBest() < _score;
+    const PuzzleTable* table = VantorAct::Ins->table;
+    _score = table->scoreCurr();
+    isNewRecord = table->preBest() < _score;
 }
 
 void GameOverDlg::PlayBoxIn() {
@@ -96,7 +90,7 @@ void GameOverDlg::ShowRecordBadge() {
 
 void GameOverDlg::LayOut() {
     if (titleNode == nullptr) {
-        const pf::Screen& screen = pf::Runtime::Current()->screen;
+        const pf::Screen& screen = GetScreen();
         float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
         if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
             content->SetLocalPosition({0, ratio > TALL_SCREEN ? 68.0f : 88.0f, 0});
@@ -145,10 +139,8 @@ void GameOverDlg::OnBtnPlay() {
 
 void GameOverDlg::PlayAgain() {
     Dismiss();
-    if (VantorAct* act = DlgGame::Act("GameOverDlg")) {
-        act->PlayGame(true);
-        act->PlayTranEnter();
-    }
+    VantorAct::Ins->PlayGame(true);
+    VantorAct::Ins->PlayTranEnter();
     if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AppAnaly GameOverPlay")) {
         plat->AppAnaly(ANALY_PLAY, std::nullopt);
     }
@@ -165,8 +157,7 @@ bool GameOverDlg::OnBackPressed() {
 
 void GameOverDlg::Dismiss() {
     UIDialog::Dismiss();
-    VantorAct* act = DlgGame::Act("GameOverDlg");
-    if (act != nullptr && act->isOppo) ShowInterstitial(OPPO_INTERSTITIAL_DELAY);
+    if (VantorAct::Ins->isOppo) ShowInterstitial(OPPO_INTERSTITIAL_DELAY);
 }
 
 void GameOverDlg::ShowInterstitial(float delay) {
@@ -187,8 +178,8 @@ void GameOverDlg::OnDisable() {
 
 void GameOverDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
     if (boxNode == nullptr) return;
-    float y = ExtNativeAd::LiftY(ExtUI::GetHeight(GetNode()),
-                                 pf::Runtime::Current()->screen.Height(), height, CONTENT_HEIGHT);
+    float y = ExtNativeAd::LiftY(ExtUI::GetHeight(GetNode()), GetScreen().Height(), height,
+                                 CONTENT_HEIGHT);
     if (y > 0) boxNode->SetLocalPosition({0, y, 0});
 }
 

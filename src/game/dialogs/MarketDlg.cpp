@@ -3,7 +3,7 @@
 #include "game/framework/PreferenceBatch.h"
 
 #include "game/bridge/HostPlat.h"
-#include "game/dialogs/DlgGame.h"
+#include "game/core/VantorAct.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/CoinMgr.h"
 #include "game/progression/ExtNativeAd.h"
@@ -42,10 +42,6 @@ void MarketDlg::OnBtnCoin() {
             plat->AppToast(TOAST_NO_COIN, 0);
         return;
     }
-    if (CoinMgr::Ins == nullptr) {
-        pf::Log::Error("MarketDlg: no CoinMgr in the scene; nothing bought");
-        return;
-    }
     {
         PreferenceBatch batch;
         CoinMgr::Ins->Add(-PRICE);
@@ -65,11 +61,11 @@ void MarketDlg::OnRewardOk() {
     Dismiss();
     PreferenceBatch batch;
     Grant();
-    if (QuestMgr* quests = DlgGame::Quests("MarketDlg")) quests->OnWatchVideo();
+    QuestMgr::Ins->OnWatchVideo();
 }
 
 void MarketDlg::Grant() {
-    if (PuzzleTable* table = DlgGame::Table("MarketDlg")) table->AnimPropAdd(_type, 1);
+    VantorAct::Ins->table->AnimPropAdd(_type, 1);
 }
 
 void MarketDlg::OnEnable() {
@@ -82,7 +78,7 @@ void MarketDlg::OnDisable() {
 }
 
 void MarketDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 }  // namespace gg

@@ -3,22 +3,17 @@
 #include <memory>
 
 #include "game/core/VantorAct.h"
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 
 namespace gg {
 
-bool ResDialog::FillDic() {
-    if (dicOwner && !dialogDic.empty()) return true;
+void ResDialog::FillDic() {
+    if (dicOwner && !dialogDic.empty()) return;
     // The first request, or the first since the registry that filled the map
     // went away: its templates may have gone with it.
     dialogDic.clear();
     ResDialog* registry = Ins();
-    if (registry == nullptr) {
-        pf::Log::Error(
-            "ResDialog: no dialog registry in the scene; add a ResDialog with its dialogs");
-        return false;
-    }
     dicOwner = registry;
     for (const pf::Prefab* entry : registry->dialogs) {
         if (entry == nullptr || entry->ComponentClass().empty()) {
@@ -28,11 +23,10 @@ bool ResDialog::FillDic() {
         }
         dialogDic[entry->ComponentClass()] = entry;
     }
-    return true;
 }
 
 const pf::Prefab* ResDialog::FindTemplate(const std::string& key) {
-    if (!FillDic()) return nullptr;
+    FillDic();
     auto it = dialogDic.find(key);
     if (it != dialogDic.end()) return it->second;
     pf::Log::Error("ResDialog: no template for dialog class '" + key +
@@ -56,7 +50,8 @@ UIDialog* ResDialog::Clone(const pf::Prefab& prefab, const std::string& key, Fin
                        key + "'");
         return nullptr;
     }
-    pf::Runtime::Current()->scene.AddRoot(std::move(built));
+    // Into the scene of the registry that holds the template.
+    dicOwner->GetNode()->GetScene()->AddRoot(std::move(built));
     dlg->OnCreate(VantorAct::Ins);
     dlgCache[key] = dlg;
     return dlg;

@@ -56,7 +56,7 @@ class ResDialog : public MonoSingleton<ResDialog> {
     static UIDialog* GetCached(const std::string& key, Finder find);
     static UIDialog* Clone(const pf::Prefab& prefab, const std::string& key, Finder find);
     static const pf::Prefab* FindTemplate(const std::string& key);
-    static bool FillDic();
+    static void FillDic();
     static void ReportWrongClass(const UIDialog& dlg, const std::string& key);
 
     static inline std::map<std::string, const pf::Prefab*> dialogDic;

@@ -1,7 +1,6 @@
 #include "game/dialogs/ReviveDlg.h"
 
 #include "game/core/VantorAct.h"
-#include "game/dialogs/DlgGame.h"
 #include "game/framework/Actions.h"
 #include "game/framework/ExtTween.h"
 #include "game/framework/ExtUI.h"
@@ -52,14 +51,14 @@ void ReviveDlg::OnBtnRevive() {
 void ReviveDlg::OnReviveOk() {
     if (!IsShowing()) return;
     Dismiss();
-    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveOk(REVIVE_FADE);
-    if (QuestMgr* quests = DlgGame::Quests("ReviveDlg")) quests->OnWatchVideo();
+    VantorAct::Ins->OnReviveOk(REVIVE_FADE);
+    QuestMgr::Ins->OnWatchVideo();
 }
 
 void ReviveDlg::OnBtnSkip() {
     if (!IsShowing()) return;
     Dismiss();
-    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveSkip();
+    VantorAct::Ins->OnReviveSkip();
 }
 
 void ReviveDlg::Dismiss() {
@@ -71,7 +70,7 @@ void ReviveDlg::Dismiss() {
 bool ReviveDlg::OnBackPressed() {
     if (!IsShowing()) return true;
     UIDialog::OnBackPressed();
-    if (VantorAct* act = DlgGame::Act("ReviveDlg")) act->OnReviveSkip();
+    VantorAct::Ins->OnReviveSkip();
     return true;
 }
 
@@ -89,7 +88,7 @@ void ReviveDlg::OnDisable() {
 }
 
 void ReviveDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 }  // namespace gg

@@ -5,14 +5,13 @@
 #include "game/bridge/HostPlat.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
-#include "game/dialogs/DlgGame.h"
 #include "game/dialogs/ResDialog.h"
 #include "game/dialogs/StatsDlg.h"
 #include "game/framework/Preference.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/ExtNativeAd.h"
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Toggle.h"
 
 namespace gg {
@@ -36,7 +35,7 @@ void VantorPauseDlg::WireMarks() {
 void VantorPauseDlg::OnMarksToggle(bool on) {
     if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
     Preference::SetColourMarks(on);
-    if (VantorAct* act = DlgGame::Act("VantorPauseDlg")) act->ShowColourMarks(on);
+    VantorAct::Ins->ShowColourMarks(on);
 }
 
 void VantorPauseDlg::OnShown() {
@@ -46,7 +45,7 @@ void VantorPauseDlg::OnShown() {
     shownTime = wallClock();
     if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeShow"))
         plat->AdNativeShow(AD_SCENE);
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
     if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
         content->SetLocalPosition({0, ratio > TALL_SCREEN ? 68.0f : 88.0f, 0});
@@ -67,15 +66,14 @@ void VantorPauseDlg::OnBtnPlay() {
 void VantorPauseDlg::OnBtnReset() {
     if (!IsShowing()) return;
     Dismiss();
-    PuzzleTable* table = DlgGame::Table("VantorPauseDlg");
-    if (table != nullptr && table->scoreCurr() >= RESTART_AD_SCORE) {
+    if (VantorAct::Ins->table->scoreCurr() >= RESTART_AD_SCORE) {
         if (auto* plat =
                 Veltra::HostPlat::For("VantorPauseDlg", "the restart's event and interstitial")) {
             plat->AppAnaly(ANALY_CATEGORY, std::string(ANALY_LEVEL_END));
             plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
         }
     }
-    if (VantorAct* act = DlgGame::Act("VantorPauseDlg")) act->PlayGame(true);
+    VantorAct::Ins->PlayGame(true);
 }
 
 bool VantorPauseDlg::OnBackPressed() {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/bridge/HostPlat.h"
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 
 namespace gg {
 
 void VantorViVo::Start() {
-    const std::string& id = pf::Runtime::Current()->screen.AppIdentifier();
+    const std::string& id = GetScreen().AppIdentifier();
     if (id.ends_with(OPPO_SUFFIX) && btnMore) btnMore->GetNode()->SetActive(true);
 }
 

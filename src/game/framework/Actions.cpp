@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -25,16 +25,21 @@ pf::Tween Missing(const char* operation) {
 
 }  // namespace
 
-pf::TweenManager& Actions::Tweens() {
-    return pf::Runtime::Current()->tweens;
+pf::TweenManager& Actions::Tweens(Target ui) {
+    return *ui.node->GetScene()->Services().tweens;
 }
 
 pf::Sequence Actions::sequence(Target ui) {
-    return Tweens().NewSequence().SetTag(ui.tag);
+    if (ui.node == nullptr) {
+        Missing("sequence");
+        return pf::Sequence();
+    }
+    return Tweens(ui).NewSequence().SetTag(ui.tag);
 }
 
 pf::Tween Actions::ShakePosition(Target ui, float duration, float strength) {
-    return Tweens().ShakePosition(ui.node, duration, strength, 10, 90, true).SetTag(ui.tag);
+    if (ui.node == nullptr) return Missing("ShakePosition");
+    return Tweens(ui).ShakePosition(ui.node, duration, strength, 10, 90, true).SetTag(ui.tag);
 }
 
 pf::Tween Actions::moveTo(Target ui, pf::Vec2 vector2, float duration, bool local) {
@@ -45,14 +50,15 @@ pf::Tween Actions::moveTo(Target ui, float x, float y, float duration, bool loca
     if (ui.node == nullptr) return Missing("moveTo");
     if (local) {
         float z = ui.node->LocalPosition().z;
-        return Tweens().LocalMove(ui.node, {x, y, z}, duration).SetTag(ui.tag);
+        return Tweens(ui).LocalMove(ui.node, {x, y, z}, duration).SetTag(ui.tag);
     }
     float z = ui.node->WorldPosition().z;
-    return Tweens().Move(ui.node, {x, y, z}, duration).SetTag(ui.tag);
+    return Tweens(ui).Move(ui.node, {x, y, z}, duration).SetTag(ui.tag);
 }
 
 pf::Tween Actions::moveToY(Target ui, float y, float duration) {
-    return Tweens().LocalMoveY(ui.node, y, duration).SetTag(ui.tag);
+    if (ui.node == nullptr) return Missing("moveToY");
+    return Tweens(ui).LocalMoveY(ui.node, y, duration).SetTag(ui.tag);
 }
 
 pf::Tween Actions::scaleTo(Target ui, float sxy, float duration) {
@@ -62,12 +68,12 @@ pf::Tween Actions::scaleTo(Target ui, float sxy, float duration) {
 pf::Tween Actions::scaleTo(Target ui, float sx, float sy, float duration) {
     if (ui.node == nullptr) return Missing("scaleTo");
     float z = ui.node->LocalScale().z;
-    return Tweens().Scale(ui.node, {sx, sy, z}, duration).SetTag(ui.tag);
+    return Tweens(ui).Scale(ui.node, {sx, sy, z}, duration).SetTag(ui.tag);
 }
 
 pf::Tween Actions::alpha(pf::Graphic* graphic, float alpha, float duration) {
     if (graphic == nullptr) return Missing("alpha");
-    return Tweens()
+    return Tweens(graphic)
         .FloatTo(
             graphic, [graphic] { return graphic->GetAlpha(); },
             [graphic](float a) { graphic->SetAlpha(a); }, alpha, duration)
@@ -76,7 +82,7 @@ pf::Tween Actions::alpha(pf::Graphic* graphic, float alpha, float duration) {
 
 pf::Tween Actions::alpha(pf::CanvasGroup* group, float alpha, float duration) {
     if (group == nullptr) return Missing("alpha");
-    return Tweens()
+    return Tweens(group)
         .FloatTo(
             group, [group] { return group->GetAlpha(); }, [group](float a) { group->SetAlpha(a); },
             alpha, duration)

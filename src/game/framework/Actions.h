@@ -41,8 +41,8 @@ class Actions {
     static pf::Tween alpha(pf::Graphic* graphic, float alpha, float duration);
     static pf::Tween alpha(pf::CanvasGroup* group, float alpha, float duration);
 
-  private:
-    static pf::TweenManager& Tweens();
+    // The tweens of the scene the target's node is in.
+    static pf::TweenManager& Tweens(Target ui);
 };
 
 }  // namespace gg

@@ -5,7 +5,8 @@
 #include "game/framework/SoundMgr.h"
 #include "game/framework/ToastMgr.h"
 #include "game/framework/UIDialog.h"
-#include "platform/Runtime.h"
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Image.h"
 
 namespace gg {
@@ -46,19 +47,19 @@ UIDialog* Activity::TopDialog() const {
 }
 
 void Activity::Start() {
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     resolution = {screen.Width(), screen.Height()};
     OnCreate();
 }
 
 void Activity::Update() {
     // The back key acts when it is let go, as on a phone; holding it does nothing.
-    if (pf::Runtime::Current()->input.GetKeyUp(pf::Key::Escape)) CatchBackPressed();
+    if (GetInput().GetKeyUp(pf::Key::Escape)) CatchBackPressed();
     CheckResolution();
 }
 
 void Activity::CheckResolution() {
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     if (screen.Width() == resolution.width && screen.Height() == resolution.height) return;
     resolution = {screen.Width(), screen.Height()};
     StartRoutine(OnOrientationChange());

@@ -1,6 +1,6 @@
 #include "game/framework/CameraAdjustO.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/Camera.h"
 
 namespace gg {
@@ -10,7 +10,7 @@ void CameraAdjustO::Start() {
     if (camera == nullptr) camera = pf::Camera::Main();
     if (camera == nullptr) return;
     if (camera->Aspect() >= ManualWidth / ManualHeight) return;
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     camera->orthographicSize = expectedFieldWidth * float(screen.Height()) / float(screen.Width());
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/scene/Camera.h"
 
 namespace gg {
@@ -10,7 +10,7 @@ namespace gg {
 void CameraAdjustP::Start() {
     pf::Camera* camera = GetComponent<pf::Camera>();
     if (camera == nullptr) return;
-    const pf::Screen& screen = pf::Runtime::Current()->screen;
+    const pf::Screen& screen = GetScreen();
     float w = float(screen.Width());
     float h = float(screen.Height());
     float height = ManualHeight;

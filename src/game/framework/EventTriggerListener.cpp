@@ -1,7 +1,7 @@
 #include "game/framework/EventTriggerListener.h"
 
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/ui/EventSystem.h"
 
 namespace gg {
 
@@ -16,7 +16,7 @@ EventTriggerListener* EventTriggerListener::Get(pf::Node* node) {
 
 void EventTriggerListener::Update() {
     if (!onUpdateSelect) return;
-    const pf::EventSystem& events = pf::Runtime::Current()->events;
+    const pf::EventSystem& events = GetEvents();
     if (events.Selected() != GetNode()) return;
     selectedData_ = events.Pointer();
     onUpdateSelect(selectedData_);

@@ -10,10 +10,6 @@
 namespace gg {
 
 pf::Sequence ExtUI::AnimScore(pf::Text* lbl, int start, int last, float duration) {
-    if (lbl == nullptr) {
-        pf::Log::Error("ExtUI: AnimScore has no label to count on");
-        return pf::Sequence();
-    }
     pf::TweenManager& tweens = lbl->Tweens();
     tweens.KillTargetOrTag(lbl, false);
     auto write = [label = pf::Weak<pf::Text>(lbl)](float value) {

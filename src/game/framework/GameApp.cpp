@@ -1,14 +1,15 @@
 #include "game/framework/GameApp.h"
 
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/tween/TweenManager.h"
 
 namespace gg {
 
 void GameApp::Awake() {
     Ins = this;
     // The display stays on while the game runs.
-    pf::Runtime::Current()->screen.SetSleepTimeout(pf::Screen::kNeverSleep);
+    GetScreen().SetSleepTimeout(pf::Screen::kNeverSleep);
 }
 
 void GameApp::Start() {

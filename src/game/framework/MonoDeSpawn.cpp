@@ -10,12 +10,7 @@ void MonoDeSpawn::OnEnable() {
 }
 
 void MonoDeSpawn::DeSpawn() {
-    MonoPoolMgr* pools = MonoPoolMgr::Ins();
-    if (pools == nullptr) {
-        pf::Log::Error("MonoDeSpawn: no MonoPoolMgr in the scene to take '" + Name() + "' back");
-        return;
-    }
-    pools->DeSpawn(GetNode(), 0);
+    MonoPoolMgr::Ins()->DeSpawn(GetNode(), 0);
 }
 
 }  // namespace gg

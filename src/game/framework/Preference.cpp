@@ -4,11 +4,9 @@
 #include "platform/store/KeyValueStore.h"
 
 namespace gg {
-namespace {
-pf::KeyValueStore& Store() {
+pf::KeyValueStore& Preference::Store() {
     return pf::Runtime::Current()->Store();
 }
-}  // namespace
 
 void Preference::PutInt(const std::string& key, int v) {
     Store().SetInt(key, v);

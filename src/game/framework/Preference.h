@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace pf {
+class KeyValueStore;
+}
+
 namespace gg {
 
 class Preference {
@@ -31,6 +35,10 @@ class Preference {
     static bool GetSoundMute();
     static void SetColourMarks(bool on);
     static bool GetColourMarks();
+
+    // The running game's store. The preferences are static, called from
+    // static code (sound levels, stored progress) with no scene to ask.
+    static pf::KeyValueStore& Store();
 };
 
 }  // namespace gg

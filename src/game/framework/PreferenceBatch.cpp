@@ -1,16 +1,16 @@
 #include "game/framework/PreferenceBatch.h"
 
-#include "platform/Runtime.h"
+#include "game/framework/Preference.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace gg {
 
 PreferenceBatch::PreferenceBatch() {
-    pf::Runtime::Current()->Store().BeginBatch();
+    Preference::Store().BeginBatch();
 }
 
 PreferenceBatch::~PreferenceBatch() {
-    pf::Runtime::Current()->Store().EndBatch();
+    Preference::Store().EndBatch();
 }
 
 }  // namespace gg

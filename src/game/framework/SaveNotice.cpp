@@ -1,19 +1,19 @@
 #include "game/framework/SaveNotice.h"
 
 #include "game/bridge/VeltraBridge.h"
-#include "platform/Runtime.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace gg {
 
 void SaveNotice::Start() {
-    pf::KeyValueStore& store = pf::Runtime::Current()->Store();
+    pf::KeyValueStore& store = GetStore();
     // A store that could not save from the start (another game holds the folder) is told now.
     Tell(store.Problem());
     store.SetProblemListener([this](pf::KeyValueStore::SaveProblem problem) { Tell(problem); });
 }
 
 void SaveNotice::OnDestroy() {
-    if (pf::Runtime* rt = pf::Runtime::Current()) rt->Store().SetProblemListener(nullptr);
+    if (pf::KeyValueStore* store = Services().store) store->SetProblemListener(nullptr);
 }
 
 void SaveNotice::Tell(pf::KeyValueStore::SaveProblem problem) {

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "game/framework/Preference.h"
-#include "platform/Runtime.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
@@ -80,12 +79,7 @@ void SoundMgr::Notify(const AudioCallBack& listener, SoundType type) {
 // --- sources -----------------------------------------------------------------
 
 pf::AudioSource* SoundMgr::AddSource() {
-    SoundMgr* mgr = Ins();
-    if (mgr == nullptr) {
-        pf::Log::Error("SoundMgr: no sound manager in the scene; add one before playing sound");
-        return nullptr;
-    }
-    return mgr->GetNode()->AddComponent<pf::AudioSource>();
+    return Ins()->GetNode()->AddComponent<pf::AudioSource>();
 }
 
 pf::AudioSource* SoundMgr::GetAudioSource2D(SoundType l_SoundType) {
@@ -124,12 +118,7 @@ void SoundMgr::SoundPlayDelay(const Clip& clip, float delay) {
         SoundPlay2D(clip, 1, 1);
         return;
     }
-    SoundMgr* mgr = Ins();
-    if (mgr == nullptr) {
-        pf::Log::Error("SoundMgr: no sound manager in the scene for SoundPlayDelay to wait on");
-        return;
-    }
-    mgr->Post(delay, [clip] { SoundPlay2D(clip, 1, 1); });
+    Ins()->Post(delay, [clip] { SoundPlay2D(clip, 1, 1); });
 }
 
 // --- music -------------------------------------------------------------------
@@ -169,8 +158,8 @@ void SoundMgr::MusicClear() {
 }
 
 SoundMgr::Clip SoundMgr::GetAudioClip(const std::string& sResName) {
-    pf::Runtime* rt = pf::Runtime::Current();
-    Clip clip = rt ? rt->Mixer().LoadClip(sResName) : nullptr;
+    // The clips are the mixer's of the scene the manager is in.
+    Clip clip = Ins()->GetMixer().LoadClip(sResName);
     if (!clip)
         pf::Log::Error("AudioManager GetAudioClip error: " + sResName + "is not AudioClip ! ");
     return clip;

@@ -25,10 +25,6 @@ void ToastMgr::OnDestroy() {
 }
 
 void ToastMgr::Show(const std::string& msg) {
-    if (ResVeltra::Ins == nullptr) {
-        pf::Log::Error("ToastMgr: no ResVeltra in the scene for the default toast layout");
-        return;
-    }
     Show(ResVeltra::Ins->layToast, msg);
 }
 

@@ -16,10 +16,6 @@ void UIDialog::OnCreate(Activity* context) {
         background->onClick.AddListener(this, [this] { OnBackgroundClick(); });
     }
     animator = GetComponent<pf::Animator>();
-    if (context == nullptr || context->DlgMgr == nullptr) {
-        pf::Log::Error("UIDialog: the screen of '" + Name() + "' has no dialog layer (DlgMgr)");
-        return;
-    }
     context->AddDlg(this);
 }
 

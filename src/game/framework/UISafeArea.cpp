@@ -1,36 +1,26 @@
 #include "game/framework/UISafeArea.h"
 
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 
 namespace gg {
-namespace {
-
-const pf::Screen& CurrentScreen() {
-    return pf::Runtime::Current()->screen;
-}
-
-}  // namespace
 
 void UISafeArea::Awake() {
     m_Panel = GetNode()->Rect();
-    if (m_Panel == nullptr)
-        pf::Log::Error("UISafeArea: node '" + Name() + "' has no layout rectangle; give it one");
 }
 
 void UISafeArea::Start() {
-    ApplySafeArea(CurrentScreen().SafeArea());
+    ApplySafeArea(GetScreen().SafeArea());
 }
 
 void UISafeArea::Update() {
-    pf::Rect area = CurrentScreen().SafeArea();
+    pf::Rect area = GetScreen().SafeArea();
     if (area != m_LastSafeArea) ApplySafeArea(area);
 }
 
 void UISafeArea::ApplySafeArea(pf::Rect rect) {
     m_LastSafeArea = rect;
-    if (m_Panel == nullptr) return;
-    const pf::Screen& screen = CurrentScreen();
+    const pf::Screen& screen = GetScreen();
     pf::Rect area = screen.SafeArea();
     float w = float(screen.Width());
     float h = float(screen.Height());

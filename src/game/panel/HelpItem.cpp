@@ -13,14 +13,6 @@ constexpr float kSlideSeconds = 2;
 
 void HelpItem::launch(pf::Node* hand) {
     GetNode()->SetActive(true);
-    if (hand == nullptr) {
-        pf::Log::Error("HelpItem: no hand to show; set HelpLayer.hand in the scene");
-        return;
-    }
-    if (startNode == nullptr || targetNode == nullptr) {
-        pf::Log::Error("HelpItem: '" + Name() + "' lacks startNode or targetNode");
-        return;
-    }
     hand->SetActive(true);
     // Both ends are taken now, when the step starts.
     pf::Vec3 start = startNode->WorldPosition();
@@ -35,8 +27,8 @@ void HelpItem::launch(pf::Node* hand) {
 }
 
 void HelpItem::OnHelpSuccess() {
-    if (startNode) startNode->SetActive(false);
-    if (targetNode) targetNode->SetActive(false);
+    startNode->SetActive(false);
+    targetNode->SetActive(false);
     GetNode()->SetActive(false);
 }
 

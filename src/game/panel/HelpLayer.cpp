@@ -29,7 +29,7 @@ void HelpLayer::OnCreate(VantorAct* context) {
         _helpIdx = 0;
     }
     ctx = context;
-    player = ctx ? ctx->info() : nullptr;
+    player = ctx->info();
     GetNode()->SetActive(_helpIdx < Config::HELP_COUNT);
 }
 
@@ -39,17 +39,10 @@ void HelpLayer::tip() {
         OnHelpEnd();
         return;
     }
-    if (hand) {
-        ExtTween::ClearActions(hand, true);
-        hand->SetActive(false);
-    }
-    if (_helpIdx < int(helpItems.size()) && helpItems[_helpIdx]) helpItems[_helpIdx]->launch(hand);
+    ExtTween::ClearActions(hand, true);
+    hand->SetActive(false);
+    helpItems[size_t(_helpIdx)]->launch(hand);
     GetNode()->SetActive(true);
-    if (player == nullptr) {
-        pf::Log::Error(
-            "HelpLayer: no board to lay out the tip; call OnCreate with the activity first");
-        return;
-    }
     const HelpItemData& step = HelpData::value[_helpIdx];
     player->InitHelpTable(step.table, step.drag);
 }
@@ -58,10 +51,8 @@ bool HelpLayer::onDragEnd(OptGridIndex pos) {
     // Between the last accepted drop and the end there is no step to match.
     if (!pos || _helpIdx >= Config::HELP_COUNT) return false;
     if (*pos != HelpData::value[_helpIdx].succeedV2) return false;
-    if (_helpIdx < int(helpItems.size())) {
-        if (helpItems[_helpIdx]) helpItems[_helpIdx]->OnHelpSuccess();
-        HideHand();
-    }
+    helpItems[size_t(_helpIdx)]->OnHelpSuccess();
+    HideHand();
     ++_helpIdx;
     StoragePuzzle::SetHelpIndex(_helpIdx);
     PostNextTip();
@@ -70,20 +61,17 @@ bool HelpLayer::onDragEnd(OptGridIndex pos) {
 
 void HelpLayer::OnHelpEnd() {
     GetNode()->SetActive(false);
-    if (ctx) ctx->OnHelpEnd();
+    ctx->OnHelpEnd();
 }
 
 void HelpLayer::HideGuides() {
     HideHand();
-    for (HelpItem* item : helpItems) {
-        if (item) item->GetNode()->SetActive(false);
-    }
+    for (HelpItem* item : helpItems) item->GetNode()->SetActive(false);
 }
 
 // The hand's slide loops forever: a hidden hand left sliding would keep the
 // game redrawing every frame long after the tutorial.
 void HelpLayer::HideHand() {
-    if (hand == nullptr) return;
     ExtTween::ClearActions(hand, false);
     hand->SetActive(false);
 }
@@ -93,13 +81,7 @@ void HelpLayer::PostNextTip() {
     auto next = [self] {
         if (self) self->tip();
     };
-    if (GameApp::Ins) {
-        GameApp::Ins->PostDelayed(kNextStepSeconds, next);
-        return;
-    }
-    // Without the application root the layer times its own next step.
-    pf::Log::Error("HelpLayer: no GameApp in the scene; the next step is timed by the layer");
-    Post(kNextStepSeconds, next);
+    GameApp::Ins->PostDelayed(kNextStepSeconds, next);
 }
 
 }  // namespace gg

@@ -174,10 +174,6 @@ void PuzzleTable::SetScore(int score, bool reset) {
 
 void PuzzleTable::ShowBlockAddScoreTip(int score) {
     if (score <= 0 || game == nullptr || game->IsInHelp()) return;
-    if (scoreFly == nullptr) {
-        pf::Log::Error("PuzzleTable: no scoreFly label; the move's points are not shown");
-        return;
-    }
     pf::Node* fly = scoreFly->GetNode();
     fly->SetWorldPosition(game->lastTouchUpPos());
     pf::Vec3 p = fly->LocalPosition();
@@ -197,20 +193,12 @@ void PuzzleTable::PlayScoreTipAnim(int count) {
     if (count < 1 || game == nullptr) return;
     count = std::min(count, int(Config::EXTRA_ADD_SCORE.size()) - 1);
     int bonus = Config::EXTRA_ADD_SCORE[size_t(count - 1)];
-    if (scoreTipLayer == nullptr) {
-        pf::Log::Error("PuzzleTable: no scoreTipLayer; the clear's bonus is not shown");
-        return;
-    }
     pf::Vec3 p = scoreTipLayer->WorldToLocal(game->lastTouchUpPos());
     if (bonus > 0) ShowBonus(bonus, p);
     if (count >= 2) ShowPraise(count, p);
 }
 
 void PuzzleTable::ShowBonus(int bonus, pf::Vec3 at) {
-    if (scoreTipScore == nullptr) {
-        pf::Log::Error("PuzzleTable: no scoreTipScore label; the bonus is not shown");
-        return;
-    }
     ExtUI::SetText(scoreTipScore, std::to_string(bonus));
     Prepare(scoreTipScore, KeepInside(*scoreTipScore, *scoreTipLayer, {at.x, at.y - 60, 0}), 0.5f);
     PopIn(scoreTipScore, 0.2f);
@@ -222,10 +210,6 @@ void PuzzleTable::ShowPraise(int count, pf::Vec3 at) {
     if (res && !res->MatchVoices.empty()) {
         i = std::min(i, int(res->MatchVoices.size()) - 1);
         SoundMgr::SoundPlay(res->MatchVoices[size_t(i)], 1, 1);
-    }
-    if (i >= int(scoreTipText.size()) || scoreTipText[size_t(i)] == nullptr) {
-        pf::Log::Error("PuzzleTable: no praise image " + std::to_string(i) + " in scoreTipText");
-        return;
     }
     pf::Image* praise = scoreTipText[size_t(i)];
     Prepare(praise, KeepInside(*praise, *scoreTipLayer, {at.x, at.y - 120, 0}), 0);
@@ -262,11 +246,7 @@ void PuzzleTable::DepositProp(int type, int num) {
 
 PuzzleProp* PuzzleTable::PropButton(int type) const {
     if (type != PROP_HAMMER && type != PROP_REFRESH) return nullptr;
-    PuzzleProp* button = type == PROP_HAMMER ? btnHammer : btnRefresh;
-    if (button == nullptr) {
-        pf::Log::Error("PuzzleTable: no power-up button for prop type " + std::to_string(type));
-    }
-    return button;
+    return type == PROP_HAMMER ? btnHammer : btnRefresh;
 }
 
 void PuzzleTable::FlyProp(int type) {
@@ -274,11 +254,6 @@ void PuzzleTable::FlyProp(int type) {
     if (button == nullptr) return;
     bool hammer = type == PROP_HAMMER;
     pf::Node* icon = hammer ? icoMoveHammer : icoMoveRefresh;
-    if (icon == nullptr) {
-        pf::Log::Error("PuzzleTable: no flying icon for prop type " + std::to_string(type));
-        button->ShowArrival();
-        return;
-    }
     icon->SetWorldPosition(hammer ? _icoMoveHammerPos : _icoMoveRefreshPos);
     icon->SetActive(true);
     pf::Vec3 to = button->GetNode()->WorldPosition();

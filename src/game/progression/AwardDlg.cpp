@@ -95,15 +95,7 @@ void AwardDlg::OnBtnAward(int mul) {
 // Stores the prize; what the player sees follows in ShowGain.
 void AwardDlg::Pay(int type, int amount) {
     if (type == TYPE_COIN) {
-        if (CoinMgr::Ins == nullptr) {
-            pf::Log::Error("AwardDlg: no CoinMgr in the scene; coins not paid");
-            return;
-        }
         CoinMgr::Ins->Deposit(amount);
-        return;
-    }
-    if (VantorAct::Ins == nullptr || VantorAct::Ins->table == nullptr) {
-        pf::Log::Error("AwardDlg: no score panel (VantorAct.table); power-ups not paid");
         return;
     }
     VantorAct::Ins->table->DepositProp(type, amount);
@@ -135,10 +127,6 @@ void AwardDlg::OnVideoOk() {
     // The doubled prize and the video's quest are stored together.
     PreferenceBatch batch;
     OnBtnAward(2);
-    if (QuestMgr::Ins == nullptr) {
-        pf::Log::Error("AwardDlg: no QuestMgr in the scene; the video quest is not counted");
-        return;
-    }
     QuestMgr::Ins->OnWatchVideo();
 }
 
@@ -148,7 +136,7 @@ bool AwardDlg::OnBackPressed() {
 }
 
 void AwardDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 void AwardDlg::OnEnable() {

@@ -37,16 +37,6 @@ T Clamped(const std::array<T, N>& table, int index) {
     return table[size_t(std::clamp(index, 0, int(N) - 1))];
 }
 
-// Delayed work belongs to the application root; without one it runs on the bar.
-void PostToRoot(pf::Component* fallback, float delay, std::function<void()> run) {
-    if (GameApp::Ins != nullptr) {
-        GameApp::Ins->PostDelayed(delay, std::move(run));
-        return;
-    }
-    pf::Log::Error("AwardMgr: no GameApp in the scene; the payout runs on the award bar");
-    fallback->Post(delay, std::move(run));
-}
-
 }  // namespace
 
 void AwardMgr::Awake() {
@@ -133,11 +123,11 @@ void AwardMgr::PayOut() {
         SetProgress(0);
     }
     pf::Weak<AwardMgr> self(this);
-    PostToRoot(this, kShowPrizeDelay, [prize] {
+    GameApp::Ins->PostDelayed(kShowPrizeDelay, [prize] {
         if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver1);
         AwardDlg::Present(prize);
     });
-    PostToRoot(this, kEmptyDelay, [self] {
+    GameApp::Ins->PostDelayed(kEmptyDelay, [self] {
         if (self) self->Refresh();
     });
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/framework/ExtUI.h"
-#include "platform/Runtime.h"
-#include "platform/scene/Node.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/Component.h"
 
 namespace gg {
 
@@ -18,11 +18,10 @@ float ExtNativeAd::LiftY(float dialogHeight, int screenHeight, int adHeight, flo
     return std::min(y, (dialogHeight - contentHeight) * 0.5f - kRoomAboveContent);
 }
 
-void ExtNativeAd::Lift(pf::Node* dialog, int adHeight, float contentHeight) {
-    if (dialog == nullptr) return;
-    pf::Node* content = dialog->Find(kContent);
+void ExtNativeAd::Lift(const pf::Component& dialog, int adHeight, float contentHeight) {
+    pf::Node* content = dialog.node().Find(kContent);
     if (content == nullptr) return;
-    float y = LiftY(ExtUI::GetHeight(dialog), pf::Runtime::Current()->screen.Height(), adHeight,
+    float y = LiftY(ExtUI::GetHeight(dialog.GetNode()), dialog.GetScreen().Height(), adHeight,
                     contentHeight);
     if (y > 0) content->SetLocalPosition({0, y, 0});
 }

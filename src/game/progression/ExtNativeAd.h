@@ -10,7 +10,7 @@
 #include "game/bridge/VeltraBridge.h"
 
 namespace pf {
-class Node;
+class Component;
 }
 
 namespace gg {
@@ -47,7 +47,7 @@ class ExtNativeAd {
     static float LiftY(float dialogHeight, int screenHeight, int adHeight, float contentHeight);
 
     // Puts the dialog's "Content" at (0, y, 0) when y is above 0; else nothing moves.
-    static void Lift(pf::Node* dialog, int adHeight, float contentHeight);
+    static void Lift(const pf::Component& dialog, int adHeight, float contentHeight);
 };
 
 }  // namespace gg

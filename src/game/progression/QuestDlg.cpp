@@ -39,14 +39,11 @@ void QuestDlg::DrawRows() {
 }
 
 pf::Node* QuestDlg::Row(int index) const {
-    pf::Node* row = index >= 0 && index < ROWS ? items[size_t(index)].Get() : nullptr;
-    if (row == nullptr) pf::Log::Error("QuestDlg: no row node for row " + std::to_string(index));
-    return row;
+    return items[size_t(index)].Get();
 }
 
 void QuestDlg::SetProgress(int index, int id) {
     pf::Node* row = Row(index);
-    if (row == nullptr) return;
     int total = GetTotal(index);
     int progress = StoragePuzzle::QuestProgressGet(id);
     int shown = std::min(progress, total);
@@ -112,7 +109,7 @@ void QuestDlg::Dismiss() {
 }
 
 void QuestDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 void QuestDlg::OnEnable() {

@@ -30,26 +30,18 @@ void WheelDlg::OnCreate(Activity* context) {
     UIDialog::OnCreate(context);
     items.clear();
     pf::Node* sectors = _items.Get();
-    if (sectors == nullptr) {
-        pf::Log::Error("WheelDlg: no sector parent (_items); the wheel shows no prizes");
-    } else {
-        int count = sectors->ChildCount();
-        if (int(names.size()) < count || int(icons.size()) < count) {
-            pf::Log::Error("WheelDlg: fewer captions or pictures than the " +
-                           std::to_string(count) + " sectors");
-        }
-        for (int i = 0; i < count; ++i) FillSector(i, sectors->GetChild(i));
+    int count = sectors->ChildCount();
+    if (int(names.size()) < count || int(icons.size()) < count) {
+        pf::Log::Error("WheelDlg: fewer captions or pictures than the " + std::to_string(count) +
+                       " sectors");
     }
+    for (int i = 0; i < count; ++i) FillSector(i, sectors->GetChild(i));
     Refresh();
 }
 
 void WheelDlg::FillSector(int index, pf::Node* sector) {
     sector->SetLocalRotationZ(float(index) * SECTOR_DEGREES);
     auto* atlas = sector->GetComponent<UIAtlas>();
-    if (atlas == nullptr) {
-        pf::Log::Error("WheelDlg: sector '" + sector->Name() + "' has no UIAtlas");
-        return;
-    }
     size_t i = size_t(index);
     if (i < names.size()) atlas->SetText(names[i]);
     if (i < icons.size() && atlas->icon) atlas->icon->SetSprite(icons[i]);
@@ -109,23 +101,18 @@ void WheelDlg::OnBtnPlay() {
 
 void WheelDlg::Spin(int index) {
     pf::Sequence seq = Actions::sequence(this);
-    pf::Node* needle = pointer ? pointer->GetNode() : nullptr;
-    if (needle != nullptr) {
-        int turns = 4 + CommUtil::RandomIndex(2);
-        needle->SetLocalRotationZ(needle->EulerZ());
-        float start = needle->EulerZ();
-        float target = float(index) * SECTOR_DEGREES - float(turns) * 360.0f;
-        float seconds = std::abs(target - start) / DEGREES_PER_SECOND;
-        seq.Append(Tweens().RotateZ(needle, target, seconds));
-    } else {
-        pf::Log::Error("WheelDlg: no pointer; the prize comes without a spin");
-    }
+    pf::Node* needle = pointer->GetNode();
+    int turns = 4 + CommUtil::RandomIndex(2);
+    needle->SetLocalRotationZ(needle->EulerZ());
+    float start = needle->EulerZ();
+    float target = float(index) * SECTOR_DEGREES - float(turns) * 360.0f;
+    float seconds = std::abs(target - start) / DEGREES_PER_SECOND;
+    seq.Append(Tweens().RotateZ(needle, target, seconds));
     pf::Weak<WheelDlg> self(this);
     seq.AppendInterval(PAUSE_BEFORE_PRIZE).AppendCallback([self, index] {
         if (!self) return;
-        if (pf::Node* n = self->pointer ? self->pointer->GetNode() : nullptr) {
-            n->SetLocalRotationZ(n->EulerZ());
-        }
+        pf::Node* n = self->pointer->GetNode();
+        n->SetLocalRotationZ(n->EulerZ());
         self->OnReward(index);
         self->isInPlay = false;
     });
@@ -148,7 +135,7 @@ bool WheelDlg::OnBackPressed() {
 }
 
 void WheelDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
-    ExtNativeAd::Lift(GetNode(), height, CONTENT_HEIGHT);
+    ExtNativeAd::Lift(*this, height, CONTENT_HEIGHT);
 }
 
 void WheelDlg::OnEnable() {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Runtime.h"
 #include "platform/core/Log.h"
 
 namespace pf {
 
 AudioMixer* AudioSource::Mixer() const {
-    Runtime* rt = Runtime::Current();
-    return rt ? &rt->Mixer() : nullptr;
+    return Services().mixer;
 }
 
 bool AudioSource::CanPlay(const char* operation) const {

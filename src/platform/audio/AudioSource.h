@@ -24,7 +24,6 @@ class AudioSource : public Component {
     float Volume() const { return volume_; }
     // Clamped to [0, 1].
     void SetVolume(float volume);
-    bool Mute() const { return mute_; }
     void SetMute(bool mute);
 
     // The source's clip from its beginning; replaces an earlier Play, leaves

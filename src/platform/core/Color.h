@@ -17,7 +17,6 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static constexpr Color Red() { return {1, 0, 0, 1}; }
     static constexpr Color Lerp(Color x, Color y, float t) {

@@ -10,7 +10,6 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::FILE* file = nullptr;
-    LogLevel minLevel = LogLevel::Debug;
     bool toStderr = true;
     Log::Sink sink;
 };
@@ -74,7 +73,6 @@ void Log::Write(LogLevel level, std::string_view text) {
     Sink sink;
     {
         std::lock_guard lock(s.mutex);
-        if (level < s.minLevel) return;
         if (s.toStderr)
             std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()),
                          message.data());
@@ -99,11 +97,6 @@ bool Log::OpenFile(const std::string& path) {
     if (path.empty()) return true;
     s.file = std::fopen(path.c_str(), "a");
     return s.file != nullptr;
-}
-
-void Log::SetMinLevel(LogLevel level) {
-    std::lock_guard lock(State().mutex);
-    State().minLevel = level;
 }
 
 void Log::SetStderr(bool enabled) {

@@ -25,8 +25,6 @@ class Log {
 
     // Also appends every line to this file; an empty path closes it.
     static bool OpenFile(const std::string& path);
-    // Lines below this level are dropped (the default lets everything through).
-    static void SetMinLevel(LogLevel level);
     static void SetStderr(bool enabled);
     // An extra sink, called for every line; returns the previous one.
     static Sink SetSink(Sink sink);

@@ -5,7 +5,7 @@
 namespace pf {
 
 const Screen& Camera::ScreenRef() const {
-    return Runtime::Current()->screen;
+    return *Services().screen;
 }
 
 float Camera::Aspect() const {
@@ -39,8 +39,8 @@ Camera* Camera::Main() {
 }
 
 void Camera::Awake() {
-    Runtime* rt = Runtime::Current();
-    if (rt && !rt->mainCamera) rt->mainCamera = this;
+    Weak<Camera>* main = Services().mainCamera;
+    if (main && !*main) *main = this;
 }
 
 void Camera::OnDestroy() {}

@@ -1,6 +1,5 @@
 #include "platform/scene/Component.h"
 
-#include "platform/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Scheduler.h"
 
@@ -59,11 +58,7 @@ void Component::RunDestroy() {
 const SceneServices& Component::Services() const {
     static const SceneServices kNone;
     Scene* scene = node_ ? node_->GetScene() : nullptr;
-    if (scene != nullptr && scene->Services().scheduler != nullptr) return scene->Services();
-    // Not in a scene that a runtime runs (a template being built, a bare
-    // test scene): the running game's, if any.
-    Runtime* running = Runtime::Current();
-    return running != nullptr ? running->scene.Services() : kNone;
+    return scene != nullptr ? scene->Services() : kNone;
 }
 
 Clock& Component::GetClock() const {
@@ -76,6 +71,26 @@ Scheduler& Component::GetScheduler() const {
 
 TweenManager& Component::Tweens() const {
     return *Services().tweens;
+}
+
+Screen& Component::GetScreen() const {
+    return *Services().screen;
+}
+
+Input& Component::GetInput() const {
+    return *Services().input;
+}
+
+EventSystem& Component::GetEvents() const {
+    return *Services().events;
+}
+
+KeyValueStore& Component::GetStore() const {
+    return *Services().store;
+}
+
+AudioMixer& Component::GetMixer() const {
+    return *Services().mixer;
 }
 
 void Component::Post(float seconds, std::function<void()> run) {
@@ -92,10 +107,6 @@ void Component::PostNextFrame(std::function<void()> run) {
 
 void Component::StartRoutine(std::function<Wait()> step) {
     GetScheduler().StartRoutine(this, std::move(step));
-}
-
-void Component::StopAllRoutines() {
-    GetScheduler().StopRoutines(this);
 }
 
 void Component::Invoke(const std::string& name, float seconds, std::function<void()> run) {

@@ -40,11 +40,17 @@ class Component : public Object {
     }
 
     // --- the services of the scene this component's node is in ------------
-    // A component not in a scene that a runtime runs (a template being
-    // built) uses those of the running game.
+    // All null while the node is in no scene that a runtime runs (a template
+    // being built); the hooks run only in such a scene.
+    const SceneServices& Services() const;
     Clock& GetClock() const;
     Scheduler& GetScheduler() const;
     TweenManager& Tweens() const;
+    Screen& GetScreen() const;
+    Input& GetInput() const;
+    EventSystem& GetEvents() const;
+    KeyValueStore& GetStore() const;
+    AudioMixer& GetMixer() const;
 
     // --- delayed work (all owned by this component) ------------------------
     // Runs `run` once after `seconds` of game time, at the earliest next frame.
@@ -57,7 +63,6 @@ class Component : public Object {
     // A routine: `step` runs now-ish (next scheduler pass) and then after
     // each wait it returns, until it returns Wait::Done().
     void StartRoutine(std::function<Wait()> step);
-    void StopAllRoutines();
     // Invoke-by-name: `run` after `seconds` (negative counts as 0), game time.
     // Survives deactivation; cancelled by name or when the component dies.
     void Invoke(const std::string& name, float seconds, std::function<void()> run);
@@ -82,7 +87,6 @@ class Component : public Object {
 
     template <typename T>
     friend T* ComponentAs(Component* component);
-    const SceneServices& Services() const;
 
     void Bind(Node* node) { node_ = node; }
     // Brings hooks in line with "enabled and active in the hierarchy".

@@ -102,15 +102,6 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     MarkChanged();
 }
 
-std::unique_ptr<Node> Node::Detach() {
-    if (parent_ == nullptr) return nullptr;
-    std::unique_ptr<Node> self = TakeFromParent();
-    parent_ = nullptr;
-    UpdateActiveInHierarchy(false);
-    SetSceneRecursive(nullptr);
-    return self;
-}
-
 Node* Node::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) return nullptr;
     return children_[index].get();
@@ -207,16 +198,6 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     raw->Bind(this);
     components_.push_back(std::move(component));
     raw->RefreshEnabledState();
-}
-
-void Node::DestroyComponent(Component* component) {
-    if (component == nullptr || component->node_ != this) return;
-    if (scene_ != nullptr) {
-        scene_->QueueDestroy(component);
-        return;
-    }
-    component->RunDestroy();
-    std::erase_if(components_, [component](auto& c) { return c.get() == component; });
 }
 
 Vec3 Node::LocalPosition() const {

@@ -45,15 +45,12 @@ class Node : public Object {
     Node* CreateChild(std::string name);
     // Moves this node under `parent` (null: top level of its scene), as the last child.
     void SetParent(Node* parent, bool worldPositionStays = true);
-    // Takes this node out of its parent; the caller owns it afterwards.
-    std::unique_ptr<Node> Detach();
 
     int ChildCount() const { return int(children_.size()); }
     Node* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // A direct child by name, or a '/'-separated path of names.
     Node* Find(std::string_view path) const;
     // The first descendant (depth first, pre-order) with this name.
@@ -85,10 +82,7 @@ class Node : public Object {
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    void DestroyComponent(Component* component);
 
     // --- transform -------------------------------------------------------
     Vec3 LocalPosition() const;
@@ -184,14 +178,6 @@ void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) c
         if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
-}
-
-template <typename T>
-T* Node::GetComponentInParent() const {
-    for (const Node* n = this; n != nullptr; n = n->parent_) {
-        if (T* t = n->GetComponent<T>()) return t;
-    }
-    return nullptr;
 }
 
 }  // namespace pf

@@ -28,7 +28,6 @@ class RectTransform {
     // The rectangle in the node's own local space (pivot at the origin).
     Rect LocalRect() const;
     void SetSize(Vec2 size);  // sets sizeDelta so that Size() becomes size
-    void SetSizeWithCurrentAnchors(Vec2 size) { SetSize(size); }
 
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta.Scale(pivot); }
     Vec2 OffsetMax() const { return anchoredPosition + sizeDelta.Scale(Vec2{1, 1} - pivot); }

@@ -143,9 +143,4 @@ void Scene::FlushDestroyed() {
     graveyard_.clear();
 }
 
-int Scene::LiveComponentCount() const {
-    return int(
-        std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
-}
-
 }  // namespace pf

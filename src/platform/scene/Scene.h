@@ -57,8 +57,6 @@ class Scene {
         return c;
     }
 
-    int LiveComponentCount() const;
-
     // The services of the runtime that runs this scene (set by that runtime).
     const SceneServices& Services() const { return services_; }
     void SetServices(const SceneServices& services) { services_ = services; }

@@ -23,7 +23,6 @@ class Clock {
 
     // While the app is paused game time stands still whatever the time
     // scale, as a phone stops a paused app's loop; unscaled time goes on.
-    bool Paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
     float TimeScale() const { return timeScale_; }

@@ -45,11 +45,6 @@ float TweenHandle::Duration() const {
     return slot ? slot->duration : 0;
 }
 
-float TweenHandle::Elapsed() const {
-    TweenSlot* slot = Slot();
-    return slot ? float(slot->position) : 0;
-}
-
 std::int64_t TweenHandle::CompletedLoops() const {
     TweenSlot* slot = Slot();
     return slot ? slot->loop : 0;

@@ -30,8 +30,6 @@ class TweenHandle {
     bool IsNested() const;
     // Seconds of one loop, delay not included; 0 when inactive.
     float Duration() const;
-    // Seconds played since creation, delay included (top level only).
-    float Elapsed() const;
     std::int64_t CompletedLoops() const;
     TweenTag Tag() const;
 

@@ -36,11 +36,6 @@ float AnimationClip::Duration() const {
     return d;
 }
 
-bool AnimationClip::Animates(Property property) const {
-    return std::any_of(tracks_.begin(), tracks_.end(),
-                       [property](const Track& t) { return t.property == property; });
-}
-
 float AnimationClip::Sample(const Track& track, float time) {
     const auto& keys = track.keys;
     if (keys.empty()) return 0;

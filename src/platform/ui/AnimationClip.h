@@ -50,7 +50,6 @@ class AnimationClip {
     void SetLoop(bool loop) { loop_ = loop; }
     const std::vector<Track>& Tracks() const { return tracks_; }
     const std::vector<Event>& Events() const { return events_; }
-    bool Animates(Property property) const;
 
     static float Sample(const Track& track, float time);
     static float Evaluate(Ease ease, float t);

@@ -38,11 +38,6 @@ int Animator::IndexOf(std::string_view name) const {
     return -1;
 }
 
-const AnimationClip* Animator::FindClip(std::string_view name) const {
-    int index = IndexOf(name);
-    return index < 0 ? nullptr : clips_[index].get();
-}
-
 void Animator::SetNext(std::string from, std::string to) {
     for (Follow& f : follows_) {
         if (f.from == from) {

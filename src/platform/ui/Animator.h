@@ -34,7 +34,6 @@ class Animator : public Component {
 
     // Replaces a clip of the same name.
     void AddClip(AnimationClip clip);
-    const AnimationClip* FindClip(std::string_view name) const;
     // When `from` ends (it must not loop), `to` starts.
     void SetNext(std::string from, std::string to);
     // SetTrigger(trigger) starts `clip` from its beginning, unless it is

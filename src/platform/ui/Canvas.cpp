@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Runtime.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIGeometry.h"
 
@@ -44,9 +44,9 @@ float Canvas::CurrentScaleFactor(Vec2 screen) const {
 }
 
 void Canvas::Relayout() {
-    Runtime* rt = Runtime::Current();
-    if (rt == nullptr || !IsRootCanvas()) return;
-    Vec2 screen{float(rt->screen.Width()), float(rt->screen.Height())};
+    const Screen* shown = Services().screen;
+    if (shown == nullptr || !IsRootCanvas()) return;
+    Vec2 screen{float(shown->Width()), float(shown->Height())};
     appliedScale_ = CurrentScaleFactor(screen);
     Vec2 size = screen / appliedScale_;
     ApplyRect(size);
@@ -90,14 +90,6 @@ Vec2 Canvas::ScreenToCanvasPoint(Vec2 screen) const {
 
 Vec2 Canvas::CanvasToScreenPoint(Vec2 point) const {
     return UIGeometry::WorldToScreen(node().LocalToWorld({point, 0}));
-}
-
-Canvas* Canvas::RootCanvasOf(const Node& node) {
-    Canvas* root = nullptr;
-    for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
-        if (Canvas* c = EnabledCanvas(*n)) root = c;
-    }
-    return root;
 }
 
 void Canvas::CollectFrom(const Node& node, std::vector<Canvas*>& out) {

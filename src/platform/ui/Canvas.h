@@ -35,8 +35,6 @@ class Canvas : public Component {
     Vec2 ScreenToCanvasPoint(Vec2 screen) const;
     Vec2 CanvasToScreenPoint(Vec2 point) const;
 
-    // The outermost enabled canvas on `node` or above, or null.
-    static Canvas* RootCanvasOf(const Node& node);
     // The active, enabled root canvases under `root`, in draw order.
     // Reuses `out`'s storage.
     static void CollectRootCanvases(const Node& root, std::vector<Canvas*>& out);

@@ -30,12 +30,6 @@ void Image::SetFillOrigin(int origin) {
     MarkVisualChanged();
 }
 
-void Image::SetFillClockwise(bool clockwise) {
-    if (clockwise == fillClockwise_) return;
-    fillClockwise_ = clockwise;
-    MarkVisualChanged();
-}
-
 void Image::SetFillAmount(float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount == fillAmount_) return;

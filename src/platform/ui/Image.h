@@ -32,11 +32,9 @@ class Image : public Graphic {
     int GetFillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
     bool GetFillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise);
     float GetFillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
-    bool GetPreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve);
 
     // The sprite's size in canvas units (pixels x 100 / pixelsPerUnit);

@@ -8,8 +8,4 @@ Vec3 PointerEventData::WorldPosition() const {
     return UIGeometry::ScreenToWorld(position);
 }
 
-Vec3 PointerEventData::PressWorldPosition() const {
-    return UIGeometry::ScreenToWorld(pressPosition);
-}
-
 }  // namespace pf

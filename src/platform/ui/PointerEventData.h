@@ -39,7 +39,6 @@ class PointerEventData {
     bool canceled = false;
 
     Vec3 WorldPosition() const;
-    Vec3 PressWorldPosition() const;
 };
 
 }  // namespace pf

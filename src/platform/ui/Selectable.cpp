@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/Runtime.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 
 namespace pf {
 
@@ -14,8 +14,8 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 void Selectable::SetInteractable(bool interactable) {
     if (interactable == interactable_) return;
     interactable_ = interactable;
-    if (!interactable_ && hasSelection_ && Runtime::Current()) {
-        Runtime::Current()->events.SetSelected(nullptr);
+    if (!interactable_ && hasSelection_ && Services().events) {
+        Services().events->SetSelected(nullptr);
     }
     Refresh();
 }
@@ -24,12 +24,8 @@ bool Selectable::IsInteractable() const {
     return interactable_ && GetNode() && CanvasGroup::AllowsInteraction(node());
 }
 
-bool Selectable::IsPressed() const {
-    return IsActiveAndEnabled() && IsInteractable() && pointerDown_ && pointerInside_;
-}
-
 void Selectable::Select() {
-    if (Runtime::Current() && IsActiveAndEnabled()) Runtime::Current()->events.SetSelected(&node());
+    if (Services().events && IsActiveAndEnabled()) Services().events->SetSelected(&node());
 }
 
 Selectable::SelectionState Selectable::StateFor(bool interactable, bool pressed, bool selected,
@@ -127,7 +123,7 @@ void Selectable::OnDisable() {
     pointerInside_ = false;
     bool wasSelected = hasSelection_;
     hasSelection_ = false;
-    if (wasSelected && Runtime::Current()) Runtime::Current()->events.SetSelected(nullptr);
+    if (wasSelected && Services().events) Services().events->SetSelected(nullptr);
     state_ = SelectionState::Normal;
     if (Graphic* graphic = targetGraphic_.Get()) {
         if (transition == Transition::ColorTint) graphic->SetTint(Color::White());

@@ -40,7 +40,6 @@ class Selectable : public Component,
 
     // The graphic to tint; when never set, the Graphic on this node (found when
     // the component wakes).
-    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic);
 
     bool Interactable() const { return interactable_; }
@@ -49,7 +48,6 @@ class Selectable : public Component,
     bool IsInteractable() const;
 
     SelectionState CurrentState() const { return state_; }
-    bool IsPressed() const;
     // Makes this the event system's selected node.
     void Select();
 

@@ -16,12 +16,6 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-void Text::SetFont(std::string font) {
-    if (font == font_) return;
-    font_ = std::move(font);
-    MarkVisualChanged();
-}
-
 void Text::SetFontSize(int size) {
     if (size == fontSize_) return;
     fontSize_ = size;

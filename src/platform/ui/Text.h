@@ -34,15 +34,11 @@ class Text : public Graphic {
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
 
-    // Empty means the backend's default font.
-    const std::string& GetFont() const { return font_; }
-    void SetFont(std::string font);
     int GetFontSize() const { return fontSize_; }
     void SetFontSize(int size);
     Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Alignment alignment);
     // With rich text off the markup is shown as typed.
-    bool GetRichText() const { return richText_; }
     void SetRichText(bool richText);
 
     // The text split into colour runs (parsed once per change of the text).
@@ -63,7 +59,6 @@ class Text : public Graphic {
     void Changed();
 
     std::string text_;
-    std::string font_;
     int fontSize_ = 14;
     Alignment alignment_ = Alignment::UpperLeft;
     bool richText_ = true;

@@ -17,7 +17,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
     ToggleTransition toggleTransition = ToggleTransition::Fade;
     UIEvent<bool> onValueChanged;
 
-    Graphic* GetGraphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* graphic);
 
     bool IsOn() const { return isOn_; }

@@ -29,7 +29,6 @@ class UIEvent {
     void RemoveListener(int id) {
         std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { entries_.clear(); }
 
     void Invoke(Args... args) {
         std::erase_if(entries_, [](const Entry& e) { return e.owned && !e.owner; });

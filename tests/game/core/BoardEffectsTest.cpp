@@ -15,11 +15,26 @@ class BoardEffectsTest : public BoardFixture {
     }
     // The target frame centred on cell (x, y).
     void AimAt(int x, int y) { frame->SetWorldPosition(Cell(x, y)->GetNode()->WorldPosition()); }
+    // A tray piece that fits, covered as a game-over test that found no room
+    // leaves it: the activity's next game-over test uncovers it.
+    CubeBinder* StaleCoveredPiece() {
+        CubeBinder* piece = AddPiece(CubeType::TYPE_01);
+        piece->OnCanInsertCheck(false);
+        return piece;
+    }
+    static bool Covered(CubeBinder* piece) {
+        return piece->GetNode()
+            ->GetChild(0)
+            ->GetComponent<CubeBlock>()
+            ->cover->GetNode()
+            ->ActiveSelf();
+    }
 
     pf::Node* frame = nullptr;
 };
 
 TEST_F(BoardEffectsTest, HammerOverEmptyCellsDoesNothing) {
+    CubeBinder* piece = StaleCoveredPiece();
     Fill(0, 0);
     AimAt(6, 6);
     board->CheckHammerMove(*frame);
@@ -28,11 +43,12 @@ TEST_F(BoardEffectsTest, HammerOverEmptyCellsDoesNothing) {
     EXPECT_EQ(board->CheckHammerOver(*frame), 0);
     EXPECT_EQ(int(Mixer().History().size()), sounds);
     EXPECT_EQ(table->scoreCurr(), 0);
-    EXPECT_EQ(act->gameOverTests, 0);
+    EXPECT_TRUE(Covered(piece)) << "no game-over test";
     EXPECT_EQ(Rows()[0], "2........");
 }
 
 TEST_F(BoardEffectsTest, HammerCoversThenSmashesOnlyFilledCellsUnderItsFrame) {
+    CubeBinder* piece = StaleCoveredPiece();
     for (auto [x, y] : {std::pair{3, 4}, {4, 4}, {5, 4}, {4, 3}, {4, 6}, {2, 4}}) Fill(x, y);
     Cell(3, 3)->cover->GetNode()->SetActive(true);  // an empty cell's cover is left alone
     AimAt(4, 4);                                    // reaches 75 units each way: x 3..5, y 3..5
@@ -57,7 +73,7 @@ TEST_F(BoardEffectsTest, HammerCoversThenSmashesOnlyFilledCellsUnderItsFrame) {
     EXPECT_TRUE(Cell(4, 4)->anim->IsPlaying);
     EXPECT_EQ(PlayedCount("match_1"), 1);
     EXPECT_EQ(table->scoreCurr(), 4);
-    EXPECT_EQ(act->gameOverTests, 1);
+    EXPECT_FALSE(Covered(piece)) << "the tray was tested again";
     Step(0.5);
     EXPECT_EQ(table->lblScore->GetText(), "4");
 }

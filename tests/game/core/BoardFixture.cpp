@@ -7,6 +7,7 @@
 #include "game/core/Config.h"
 #include "game/framework/ExtNode.h"
 #include "game/scene/GameResources.h"
+#include "game/scene/PuzzleTableBuilder.h"
 #include "platform/assets/SpriteManifest.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -48,10 +49,8 @@ void BoardFixture::BuildActivity() {
     pf::Node* frame = RectChild(canvas, "tableFrame", {680, 680}, {0, 120});
     pf::Node* tableLayer = RectChild(frame, "tableLayer", {660, 660}, {0, 0});
     pf::Node* dragLayer = RectChild(canvas, "dragLayer", {720, 300}, {0, -420});
-    pf::Node* panel = RectChild(canvas, "PuzzleTable", {720, 120}, {0, 540});
-    table = panel->AddComponent<PuzzleTable>();
-    table->lblScore = RectChild(panel, "lblScore", {200, 60}, {-200, 0})->AddComponent<pf::Text>();
-    table->lblBest = RectChild(panel, "lblBest", {200, 60}, {200, 0})->AddComponent<pf::Text>();
+    // The real score panel, its labels and effects, over the board as in the game.
+    table = canvas->AddChild(PuzzleTableBuilder::Build(rt.sprites))->GetComponent<PuzzleTable>();
 
     auto node = std::make_unique<pf::Node>("VantorAct");
     act = node->AddComponent<TestAct>();

@@ -30,26 +30,11 @@ namespace gg::test {
 class TestAct : public VantorAct {
   public:
     int gameOvers = 0;
-    int gameOverTests = 0;
-    int touchStarts = 0;
-    int touchMoves = 0;
     int touchEnds = 0;
 
     void OnGameOver() override {
         ++gameOvers;
         isOver_ = true;
-    }
-    bool checkIsGameOver() override {
-        ++gameOverTests;
-        return VantorAct::checkIsGameOver();
-    }
-    void OnBinderTouchStart(const pf::PointerEventData& e, CubeBinder* piece) override {
-        ++touchStarts;
-        VantorAct::OnBinderTouchStart(e, piece);
-    }
-    void OnBinderTouchMove(const pf::PointerEventData& e, CubeBinder* piece) override {
-        ++touchMoves;
-        VantorAct::OnBinderTouchMove(e, piece);
     }
     void OnCreate() override {}
     // The tests' drop: place the piece or send it back to its slot.

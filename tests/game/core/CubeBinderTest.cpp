@@ -109,7 +109,8 @@ TEST_F(CubeBinderTest, ACoveredPieceIgnoresPressDragAndRelease) {
     Move(at + pf::Vec2{0, 200});
     Move(at + pf::Vec2{0, 400});
     Release(at + pf::Vec2{0, 400});
-    EXPECT_EQ(act->touchStarts + act->touchMoves + act->touchEnds, 0);
+    EXPECT_EQ(PlayedCount("hand"), 0) << "no pick-up";
+    EXPECT_EQ(act->touchEnds, 0);
     EXPECT_EQ(piece->GetNode()->LocalPosition(), (pf::Vec3{0, 0, 0}));
     EXPECT_TRUE(board->tmpBlocks.empty());
 
@@ -117,7 +118,7 @@ TEST_F(CubeBinderTest, ACoveredPieceIgnoresPressDragAndRelease) {
     EXPECT_FALSE(
         piece->GetNode()->GetChild(0)->GetComponent<CubeBlock>()->cover->GetNode()->ActiveSelf());
     Press(at);
-    EXPECT_EQ(act->touchStarts, 1);
+    EXPECT_EQ(PlayedCount("hand"), 1) << "picked up";
 }
 
 // A press lifts the piece above the finger; dragging its anchor onto a cell
@@ -126,9 +127,8 @@ TEST_F(CubeBinderTest, DraggingAPiecePreviewsWhereItWouldLand) {
     CubeBinder* piece = AddPiece(CubeType::TYPE_12);
     pf::Vec2 at = ScreenOfPiece(piece);
     Press(at);
-    ASSERT_EQ(act->touchStarts, 1);
+    ASSERT_EQ(PlayedCount("hand"), 1) << "picked up";
     EXPECT_FLOAT_EQ(piece->GetNode()->LocalScale().x, 1);
-    EXPECT_EQ(PlayedCount("hand"), 1);
     pf::Vec3 held = piece->GetNode()->LocalPosition();
     EXPECT_NEAR(held.y, (0 + 260) * 1.05f, 1.0f);  // the finger at the tray's origin
     Move(at + pf::Vec2{420, 0});                   // off the board's right edge

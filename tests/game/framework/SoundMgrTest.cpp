@@ -204,20 +204,17 @@ TEST_F(SoundMgrTest, DelayedPlaysWaitForGameTime) {
     EXPECT_EQ(PlayedCount(), 3);
 }
 
-TEST_F(SoundMgrTest, NothingToPlayOrNoManagerNeverCrashes) {
+// A missing clip is a fault of the art a device may have: nothing plays and
+// nothing breaks. (A scene without a manager is a wiring hole, caught where
+// the scene is built.)
+TEST_F(SoundMgrTest, NothingToPlayNeverCrashes) {
     pf::LogCapture log;
-    SoundMgr::SoundPlay(Clip("put"), 1, 1);
-    SoundMgr::MusicPlay(false, Clip("bgm"));
-    SoundMgr::SoundPlayDelay(Clip("put"), 1);
-    EXPECT_EQ(PlayedCount(), 0);
-    EXPECT_EQ(log.Count(pf::LogLevel::Error), 3);
-
     CreateMgr();
     SoundMgr::SoundPlay(nullptr, 1, 1);
     SoundMgr::MusicPlay(false, SoundMgr::Clip{});
     SoundMgr::MusicPlay2D(nullptr, false, 1);
     EXPECT_EQ(PlayedCount(), 0);
-    EXPECT_EQ(log.Count(pf::LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(pf::LogLevel::Error), 0);
 }
 
 TEST_F(SoundMgrTest, APersistentDuplicateKeepsTheFirstManagersPoolAndLevels) {

@@ -169,16 +169,5 @@ TEST_F(HelpLayerTest, ARestartResumesAtTheStoredStepAndAFinishedTutorialNeverSho
     EXPECT_FALSE(act->IsInHelp());
 }
 
-TEST_F(HelpLayerTest, AMissingGuideLosesOnlyTheHand) {
-    help->helpItems.resize(1);
-    Create(1);
-    help->tip();
-    Frame();
-    EXPECT_EQ(Pattern(), kSteps[1].board);
-    EXPECT_FALSE(help->hand->ActiveSelf());
-    EXPECT_TRUE(Drop(TrayPiece(0), 2, 4));
-    EXPECT_EQ(StoragePuzzle::GetHelpIndex(), 2);
-}
-
 }  // namespace
 }  // namespace gg::test

@@ -233,22 +233,6 @@ TEST_F(PuzzleTableTest, TheTopBarButtonsReachTheirHandlers) {
     EXPECT_EQ(table->scoreCurr(), 0);
 }
 
-TEST_F(PuzzleTableTest, AMissingScenePartIsOneErrorLine) {
-    Boot();
-    table->scoreTipText.pop_back();
-    table->icoMoveHammer = nullptr;
-    table->scoreFly = nullptr;
-    int hammers = StoragePuzzle::GetHammer();
-    table->PlayScoreTipAnim(4);      // no third praise image
-    table->ShowBlockAddScoreTip(3);  // no fly-up label
-    table->AnimPropAdd(PuzzleTable::PROP_HAMMER, 1);
-    EXPECT_EQ(StoragePuzzle::GetHammer(), hammers + 1);  // the prize is not lost
-    table->ResetPlay(true);
-    Step(1);
-    EXPECT_EQ(table->scoreTipScore->GetText(), "60");
-    expectedErrors = 3;
-}
-
 TEST_F(PuzzleTableTest, PauseWheelAndQuestOpenTheirDialogs) {
     Boot();
     table->OnBtnPause();

@@ -184,7 +184,7 @@ void SceneFixture::SendRaw(const std::string& text) {
 }
 
 SceneFixture::Json SceneFixture::State() {
-    std::optional<Json> state = app::GameSnapshot::State([](pf::Vec2 p) { return p; });
+    std::optional<Json> state = app::GameSnapshot::State(Rt(), [](pf::Vec2 p) { return p; });
     EXPECT_TRUE(state.has_value());
     return state.value_or(Json::object());
 }

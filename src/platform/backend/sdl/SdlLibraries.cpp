@@ -41,8 +41,4 @@ SdlLibraries::~SdlLibraries() {
     }
 }
 
-bool SdlLibraries::TextOk() const {
-    return textOk;
-}
-
 }  // namespace pf

@@ -15,7 +15,6 @@ class SdlLibraries {
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 
     bool Ok() const { return ok_; }
-    bool TextOk() const;
 
   private:
     bool video_ = false;

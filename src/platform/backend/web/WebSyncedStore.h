@@ -38,9 +38,6 @@ class WebSyncedStore : public KeyValueStore {
     // Starts copying the folder to IndexedDB when something changed since
     // the last flush (the page runs one copy at a time and queues the next).
     void Flush();
-    bool HasUnflushed() const { return dirty_; }
-    // False when the page found no IndexedDB: changes live in memory only.
-    bool IsBacked() const { return backed_; }
 
   private:
     // The file store's problem as the game sees it through this store.
