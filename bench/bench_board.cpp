@@ -27,6 +27,8 @@ namespace {
 class BenchAct : public gg::VantorAct {
   public:
     int gameOvers = 0;
+    // No start-up and no turn: the cases drive the board model themselves.
+    void OnCreate() override {}
     void OnGameOver() override { ++gameOvers; }
     void OnBinderTouchEnd(const pf::PointerEventData&, gg::CubeBinder*) override {}
 };
@@ -58,8 +60,7 @@ struct BenchBoard {
         act->dragLayer->MakeRect().SetSize({720, 300});
         rt.scene.AddRoot(std::move(actNode));
         act->info()->ResetPlay(false);
-        // The first frame starts the activity, whose first game empties the
-        // board: fill it afterwards, or every case times an empty board.
+        // The first frame wakes the activity; the board is filled after it.
         rt.Frame(kFrame);
         FillBoard(fill);
     }
