@@ -11,8 +11,12 @@
 #include "game/core/GamePlayer.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
+#include "game/dialogs/ResDialog.h"
+#include "game/panel/PuzzleTable.h"
+#include "game/scene/DialogTemplates.h"
 #include "game/scene/GameResources.h"
 #include "game/scene/GameTemplates.h"
+#include "game/scene/PuzzleTableBuilder.h"
 #include "platform/Runtime.h"
 #include "platform/assets/AssetDir.h"
 #include "platform/assets/SpriteManifest.h"
@@ -24,19 +28,17 @@
 
 namespace {
 
+// No start-up: the cases drive the board model themselves.
 class BenchAct : public gg::VantorAct {
-  public:
-    int gameOvers = 0;
-    // No start-up and no turn: the cases drive the board model themselves.
+  protected:
     void OnCreate() override {}
-    void OnGameOver() override { ++gameOvers; }
-    void OnBinderTouchEnd(const pf::PointerEventData&, gg::CubeBinder*) override {}
 };
 
 enum Fill { kEmpty = 0, kHalf = 1, kNearlyFull = 2 };
 
-// A headless board scene: canvas, board and tray layers, the resource holder
-// wired to assets/, and an activity that only counts game overs.
+// A headless board scene: canvas, board and tray layers, the score panel, the
+// dialog layer with the game's dialogs (a game over shows the revive offer),
+// the resource holder wired to assets/, and an activity without its start-up.
 struct BenchBoard {
     explicit BenchBoard(Fill fill) {
         rt.SetMixer(std::make_unique<pf::NullMixer>(rt.clock, pf::AssetDir::Default()));
@@ -58,6 +60,13 @@ struct BenchBoard {
         act->tableLayer->MakeRect().SetSize({660, 660});
         act->dragLayer = canvas->CreateChild("dragLayer");
         act->dragLayer->MakeRect().SetSize({720, 300});
+        act->table = canvas->AddChild(gg::PuzzleTableBuilder::Build(rt.sprites))
+                         ->GetComponent<gg::PuzzleTable>();
+        act->table->game = act;
+        act->DlgMgr = canvas->CreateChild("DlgMgr");
+        act->DlgMgr->MakeRect().Stretch();
+        dialogs = std::make_unique<gg::DialogTemplates>(rt.sprites);
+        actNode->AddComponent<gg::ResDialog>()->dialogs = dialogs->List();
         rt.scene.AddRoot(std::move(actNode));
         act->info()->ResetPlay(false);
         // The first frame wakes the activity; the board is filled after it.
@@ -94,6 +103,7 @@ struct BenchBoard {
     static constexpr float kFrame = 1.0f / 45.0f;
     pf::Runtime rt;
     std::unique_ptr<gg::GameTemplates> templates;
+    std::unique_ptr<gg::DialogTemplates> dialogs;
     BenchAct* act = nullptr;
 };
 
@@ -119,7 +129,7 @@ void BM_WholeDeal(benchmark::State& state) {
         board.AddDragCubs(true, gg::Config::DRAG_CUBE_TYPE_COUNT);
         scene.rt.Frame(BenchBoard::kFrame);
     }
-    state.counters["gameOvers"] = scene.act->gameOvers;
+    state.counters["gameOver"] = scene.act->isOver();
     state.counters["filled"] = scene.Filled();
 }
 BENCHMARK(BM_WholeDeal)->Arg(kEmpty)->Arg(kHalf)->Arg(kNearlyFull);

@@ -114,7 +114,7 @@ class VantorAct : public Activity {
     // Re-tests every tray piece (covers and touch lock follow); true, after
     // OnGameOver, when none can be placed. An empty tray is not over.
     bool checkIsGameOver();
-    virtual void OnGameOver();
+    void OnGameOver();
     // Both answer the revive offer only: other calls change nothing.
     void OnReviveSkip();
     void OnReviveOk(float duration);
@@ -132,9 +132,8 @@ class VantorAct : public Activity {
     void OnCreate() override;
     void OnAppPause() override;
 
-    bool isOver_ = false;
-
   private:
+    bool isOver_ = false;
     void OnBegin();
     void WaitForSplash();
     void OnAdSplashClose();

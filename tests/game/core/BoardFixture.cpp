@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/core/Config.h"
+#include "game/dialogs/ResDialog.h"
 #include "game/framework/ExtNode.h"
 #include "game/scene/GameResources.h"
 #include "game/scene/PuzzleTableBuilder.h"
@@ -58,6 +59,12 @@ void BoardFixture::BuildActivity() {
     act->tableLayer = tableLayer;
     act->dragLayer = dragLayer;
     act->table = table;
+    // The dialog layer and its registry with the game's dialogs: a game over shows the revive
+    // offer.
+    act->DlgMgr = canvas->CreateChild("DlgMgr");
+    act->DlgMgr->MakeRect().Stretch();
+    dialogs = std::make_unique<DialogTemplates>(rt.sprites);
+    node->AddComponent<ResDialog>()->dialogs = dialogs->List();
     act->audioStart = node->AddComponent<pf::AudioSource>();
     act->audioStart->SetClip(rt.Mixer().LoadClip("sounds/start"));
     table->game = act;

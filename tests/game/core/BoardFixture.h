@@ -1,8 +1,8 @@
 // A headless scene holding the board's real cells: camera, a 720 x 1280
 // canvas, the board layer inside its frame, the tray, the score panel, the
-// resource holder wired to assets/, a sound manager and the tests' own
-// minimal activity (no start-up; its drop places or snaps back; game over
-// is counted).
+// dialog layer with the game's dialogs, the resource holder wired to
+// assets/, a sound manager and the tests' own minimal activity (no start-up;
+// its drop places or snaps back).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "game/core/VantorAct.h"
 #include "game/framework/SoundMgr.h"
 #include "game/panel/PuzzleTable.h"
+#include "game/scene/DialogTemplates.h"
 #include "game/scene/GameTemplates.h"
 #include "platform/Runtime.h"
 #include "platform/audio/NullMixer.h"
@@ -29,13 +30,8 @@ namespace gg::test {
 // Never starts a game by itself: the board tests set up what they need.
 class TestAct : public VantorAct {
   public:
-    int gameOvers = 0;
     int touchEnds = 0;
 
-    void OnGameOver() override {
-        ++gameOvers;
-        isOver_ = true;
-    }
     void OnCreate() override {}
     // The tests' drop: place the piece or send it back to its slot.
     void OnBinderTouchEnd(const pf::PointerEventData&, CubeBinder* piece) override {
@@ -94,6 +90,8 @@ class BoardFixture : public ::testing::Test {
     pf::Runtime rt;
     pf::HeadlessBackend backend;
     std::unique_ptr<GameTemplates> templates;
+    // The game's dialogs in the activity's registry, as the game scene holds them.
+    std::unique_ptr<DialogTemplates> dialogs;
     pf::Node* canvas = nullptr;
     ResVantor* res = nullptr;
     PuzzleTable* table = nullptr;

@@ -103,12 +103,12 @@ class SeededGamesTest : public BoardFixture {
     // Plays one game from its seed to its end; returns its digest.
     std::uint64_t PlayGame(std::uint64_t seed) {
         digest_ = 14695981039346656037ull;
+        act->PlayGame(true);  // the end of the last game is left behind
         pf::Random::Seed(seed);
-        act->gameOvers = 0;
         board->ResetPlay(false);
         board->AddDragCubs(true, 0);
         Frame();
-        for (int move = 0; move < 400 && act->gameOvers == 0; ++move) {
+        for (int move = 0; move < 400 && !act->isOver(); ++move) {
             MixTray();
             ExpectBoardAgreesWithScan();
             if (::testing::Test::HasFatalFailure() || !PlayOneMove()) break;

@@ -82,7 +82,7 @@ TEST_F(TrayTest, WhenOnlyTheSingleCellFitsADropDealsItAndTwoCoveredPieces) {
             fillers.insert(tray[i].type);
         }
     }
-    EXPECT_EQ(act->gameOvers, 0);
+    EXPECT_FALSE(act->isOver());
     EXPECT_GE(fillers.size(), 10u);  // uniform over the fourteen, rare TYPE_09 included
 }
 
@@ -103,7 +103,7 @@ TEST_F(TrayTest, AReviveWithTwoFittingShapesDealsBothAndOneCovered) {
         EXPECT_TRUE(tray[2].covered);
     }
     EXPECT_EQ(picked.size(), 2u);
-    EXPECT_EQ(act->gameOvers, 0);
+    EXPECT_FALSE(act->isOver());
 }
 
 TEST_F(TrayTest, ADealOfOnlyUnfitPiecesEndsTheGame) {
@@ -111,7 +111,7 @@ TEST_F(TrayTest, ADealOfOnlyUnfitPiecesEndsTheGame) {
     EXPECT_TRUE(board->AddDragCubs(false, 0));  // no guarantee: three filler picks
     for (const Slot& s : Tray()) EXPECT_FALSE(s.canInsert);
     EXPECT_EQ(TrayCount(), 3);
-    EXPECT_EQ(act->gameOvers, 1);
+    EXPECT_TRUE(act->isOver());
 }
 
 TEST_F(TrayTest, ARefreshOnAFullBoardEmptiesTheTrayAndEndsTheGame) {
@@ -119,7 +119,7 @@ TEST_F(TrayTest, ARefreshOnAFullBoardEmptiesTheTrayAndEndsTheGame) {
     FillAllBut({});
     EXPECT_TRUE(board->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT));
     EXPECT_EQ(TrayCount(), 0);
-    EXPECT_EQ(act->gameOvers, 1);
+    EXPECT_TRUE(act->isOver());
 }
 
 // On the empty board every pick is weighted: shapes come in proportion to

@@ -12,7 +12,7 @@ class VantorActTest : public BoardFixture {
 TEST_F(VantorActTest, AnEmptyTrayIsNotOver) {
     FillAllBut({});
     EXPECT_FALSE(act->checkIsGameOver());
-    EXPECT_EQ(act->gameOvers, 0);
+    EXPECT_FALSE(act->isOver());
 }
 
 TEST_F(VantorActTest, EveryTrayPieceIsRetestedAndNoneFittingEndsTheGame) {
@@ -24,12 +24,12 @@ TEST_F(VantorActTest, EveryTrayPieceIsRetestedAndNoneFittingEndsTheGame) {
     EXPECT_TRUE(
         bar->GetNode()->GetChild(1)->GetComponent<CubeBlock>()->cover->GetNode()->ActiveSelf());
     EXPECT_TRUE(dot->CanInsert());
-    EXPECT_EQ(act->gameOvers, 0);
+    EXPECT_FALSE(act->isOver());
 
     Fill(5, 5);
     EXPECT_TRUE(act->checkIsGameOver());
     EXPECT_FALSE(dot->CanInsert());
-    EXPECT_EQ(act->gameOvers, 1);
+    EXPECT_TRUE(act->isOver());
 
     board->ResetPlay(false);  // a piece fits again: covers come off
     EXPECT_FALSE(act->checkIsGameOver());

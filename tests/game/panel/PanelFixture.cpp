@@ -23,28 +23,11 @@ PuzzleProp* AddButton(pf::Node* canvas, pf::SpriteRegistry& sprites, bool isHamm
     return node->GetComponent<PuzzleProp>();
 }
 
-std::unique_ptr<pf::Node> BuildMarket() {
-    auto root = std::make_unique<pf::Node>("MarketDlg");
-    root->MakeRect().SetSize({720, 1280});
-    root->CreateChild("Content")->MakeRect();
-    root->AddComponent<MarketDlg>();
-    root->SetActive(false);
-    return root;
-}
-
 }  // namespace
 
 PanelFixture::PanelFixture() {
     rt.scene.CreateNode("GameApp")->AddComponent<GameApp>();
     rt.scene.CreateNode("QuestMgr")->AddComponent<QuestMgr>();
-    act->DlgMgr = canvas->CreateChild("DlgMgr");
-    act->DlgMgr->MakeRect().Stretch();
-
-    market_ = std::make_unique<pf::Prefab>("MarketDlg", BuildMarket, MarketDlg::ClassName());
-    auto registry = std::make_unique<pf::Node>("ResDialog");
-    registry->AddComponent<ResDialog>()->dialogs = {market_.get()};
-    rt.scene.AddRoot(std::move(registry));
-
     HelpLayerBuilder::Layout layout;
     layout.boardCenter = act->tableLayer->Parent()->LocalPosition().XY();
     layout.traySlot = act->dragLayer->LocalPosition().XY();

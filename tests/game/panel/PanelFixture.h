@@ -1,7 +1,6 @@
 // The board scene of the core tests plus the power-up buttons, the smash
 // effect, the tutorial layer (all from their scene builders), the
-// application root, the quest manager and a dialog registry holding a bare
-// market dialog.
+// application root and the quest manager.
 #pragma once
 
 #include <memory>
@@ -40,9 +39,6 @@ class PanelFixture : public BoardFixture {
     PuzzleProp* hammer = nullptr;
     PuzzleProp* refresh = nullptr;
     HelpLayer* help = nullptr;
-
-  private:
-    std::unique_ptr<pf::Prefab> market_;
 };
 
 }  // namespace gg::test
