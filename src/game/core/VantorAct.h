@@ -106,7 +106,7 @@ class VantorAct : public Activity {
     // --- the turn (forwarded by a piece only while it can be placed) ---------
     void OnBinderTouchStart(const pf::PointerEventData& event, CubeBinder* piece);
     void OnBinderTouchMove(const pf::PointerEventData& event, CubeBinder* piece);
-    virtual void OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece);
+    void OnBinderTouchEnd(const pf::PointerEventData& event, CubeBinder* piece);
     // `count` lines cleared by a drop of `blockNum` cells.
     void OnGridClear(int blockNum, int count);
 

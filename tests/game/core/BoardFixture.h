@@ -1,8 +1,7 @@
 // A headless scene holding the board's real cells: camera, a 720 x 1280
 // canvas, the board layer inside its frame, the tray, the score panel, the
 // dialog layer with the game's dialogs, the resource holder wired to
-// assets/, a sound manager and the tests' own minimal activity (no start-up;
-// its drop places or snaps back).
+// assets/, a sound manager and the game's activity without its start-up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,22 +28,8 @@ namespace gg::test {
 
 // Never starts a game by itself: the board tests set up what they need.
 class TestAct : public VantorAct {
-  public:
-    int touchEnds = 0;
-
+  protected:
     void OnCreate() override {}
-    // The tests' drop: place the piece or send it back to its slot.
-    void OnBinderTouchEnd(const pf::PointerEventData&, CubeBinder* piece) override {
-        ++touchEnds;
-        piece->childrenScale(1);
-        info()->lastIndex.reset();
-        if (info()->checkIsInsetTable(*piece, true)) {
-            piece->RemoveSelf();
-            info()->GridClear();
-        } else {
-            piece->toMini();
-        }
-    }
 };
 
 class BoardFixture : public ::testing::Test {

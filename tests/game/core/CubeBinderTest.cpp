@@ -110,7 +110,7 @@ TEST_F(CubeBinderTest, ACoveredPieceIgnoresPressDragAndRelease) {
     Move(at + pf::Vec2{0, 400});
     Release(at + pf::Vec2{0, 400});
     EXPECT_EQ(PlayedCount("hand"), 0) << "no pick-up";
-    EXPECT_EQ(act->touchEnds, 0);
+    EXPECT_EQ(PlayedCount("put"), 0) << "no drop";
     EXPECT_EQ(piece->GetNode()->LocalPosition(), (pf::Vec3{0, 0, 0}));
     EXPECT_TRUE(board->tmpBlocks.empty());
 
@@ -122,7 +122,7 @@ TEST_F(CubeBinderTest, ACoveredPieceIgnoresPressDragAndRelease) {
 }
 
 // A press lifts the piece above the finger; dragging its anchor onto a cell
-// shows the preview and closes the cells up; the tests' drop places it.
+// shows the preview and closes the cells up; the release places it and deals anew.
 TEST_F(CubeBinderTest, DraggingAPiecePreviewsWhereItWouldLand) {
     CubeBinder* piece = AddPiece(CubeType::TYPE_12);
     pf::Vec2 at = ScreenOfPiece(piece);
@@ -145,10 +145,12 @@ TEST_F(CubeBinderTest, DraggingAPiecePreviewsWhereItWouldLand) {
     EXPECT_EQ(Rows()[3], "......p..");
     EXPECT_FLOAT_EQ(piece->GetNode()->GetChild(1)->LocalScale().x, 1);
 
+    pf::Weak<CubeBinder> dropped(piece);  // freed at the end of the release's frame
     Release(ScreenOf(finger));
-    EXPECT_EQ(act->touchEnds, 1);
+    EXPECT_EQ(PlayedCount("put"), 1) << "dropped";
     EXPECT_EQ(Rows()[2], "......3..");
-    EXPECT_EQ(TrayCount(), 0);
+    EXPECT_FALSE(dropped) << "the piece left the tray";
+    EXPECT_EQ(TrayCount(), Config::DRAG_CUBE_TYPE_COUNT) << "the emptied tray is dealt again";
 }
 
 TEST_F(CubeBinderTest, RemoveSelfLeavesTheTrayAtOnce) {

@@ -52,7 +52,7 @@ void PanelFixture::Create(int helpIndex) {
 
 bool PanelFixture::Drop(CubeBinder* piece, int x, int y) {
     HoldAnchorOver(piece, x, y);
-    act->VantorAct::OnBinderTouchEnd(rt.events.Pointer(), piece);
+    act->OnBinderTouchEnd(rt.events.Pointer(), piece);
     return piece->GetNode()->IsDestroyPending() || piece->GetNode()->Parent() != act->dragLayer;
 }
 

@@ -23,8 +23,8 @@ class PanelFixture : public BoardFixture {
     // Stores the tutorial step, then creates the layer and the panel with
     // its buttons as the activity's creation does.
     void Create(int helpIndex);
-    // The activity's own drop (not the board tests' one) of `piece` with its
-    // anchor over cell (x, y); true when the piece left the tray.
+    // The activity's drop of `piece` with its anchor over cell (x, y); true
+    // when the piece left the tray.
     bool Drop(CubeBinder* piece, int x, int y);
 
     pf::Vec2 ScreenOfNode(const pf::Node* node) const { return ScreenOf(node->WorldPosition()); }
