@@ -68,7 +68,7 @@ CubeBinder* CubeBinder::OnInit(CubeType type, const std::string& color, float wi
 
 void CubeBinder::SetColor(const std::string& color) {
     color_ = color;
-    pf::SpriteRef gem = ResVantor::Ins ? ResVantor::Ins->GetGem(color) : nullptr;
+    pf::SpriteRef gem = ResVantor::Ins->GetGem(color);
     for (int i = 0; i < GetNode()->ChildCount(); ++i) {
         if (auto* image = GetNode()->GetChild(i)->GetComponent<pf::Image>()) image->SetSprite(gem);
     }
@@ -95,7 +95,7 @@ void CubeBinder::SetLeftTop() {
         leftTop_.x = std::min(leftTop_.x, p.x);
         leftTop_.y = std::max(leftTop_.y, p.y);
     }
-    pf::Vec3 s = ResVantor::Ins ? ResVantor::Ins->CanvasScale() : pf::Vec3::One();
+    pf::Vec3 s = ResVantor::Ins->CanvasScale();
     leftTop_.x *= s.x;
     leftTop_.y *= s.y;
 }
@@ -134,7 +134,7 @@ void CubeBinder::OnCanInsertCheck(bool can) {
 bool CubeBinder::ContainsBlock(const CubeBlock& block) const {
     const GamePlayer* board = game_ ? game_->info() : nullptr;
     if (board == nullptr) return false;
-    pf::Vec3 s = ResVantor::Ins ? ResVantor::Ins->CanvasScale() : pf::Vec3::One();
+    pf::Vec3 s = ResVantor::Ins->CanvasScale();
     pf::Vec3 p = GetNode()->WorldPosition();
     pf::Vec3 c = block.GetNode()->WorldPosition();
     return std::abs(p.x + leftTop_.x - c.x) / s.x <= board->checkSize().x &&

@@ -34,7 +34,7 @@ void CubeBlock::ClearInsetTmp() {
 
 void CubeBlock::SetInset(const std::string& color, bool isInset) {
     if (icon == nullptr) return;
-    if (ResVantor::Ins) icon->SetSprite(ResVantor::Ins->GetGem(color));
+    icon->SetSprite(ResVantor::Ins->GetGem(color));
     SetIconActive(true);
     this->color = color;
     icon->SetAlpha(isInset ? 1.0f : kPreviewAlpha);
@@ -44,15 +44,13 @@ void CubeBlock::SetInset(const std::string& color, bool isInset) {
 void CubeBlock::ClearBlock() {
     ClearInsetTmp();
     if (anim == nullptr) return;
-    if (ResVantor::Ins) {
-        const ResVantor& res = *ResVantor::Ins;
-        anim->SpriteFrames = res.GetGemFrames(res.eleLight ? Config::CUBE_COLOR_INDEX[5] : color);
-    }
+    const ResVantor& res = *ResVantor::Ins;
+    anim->SpriteFrames = res.GetGemFrames(res.eleLight ? Config::CUBE_COLOR_INDEX[5] : color);
     anim->Play();
 }
 
 void CubeBlock::SetInsertTmp(const std::string& color) {
-    if (icon == nullptr || ResVantor::Ins == nullptr) return;
+    if (icon == nullptr) return;
     const ResVantor& res = *ResVantor::Ins;
     icon->SetSprite(res.eleLight ? res.eleLight : res.GetGem(color));
 }

@@ -464,7 +464,7 @@ void VantorAct::OnReviveOk(float duration) {
     if (table && table->btnRefresh) table->btnRefresh->AddProp(1);
     FadeCovers(duration);
     info_->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT);
-    if (QuestMgr::Ins) QuestMgr::Ins->OnRevive();
+    QuestMgr::Ins->OnRevive();
     SaveGame();
 }
 

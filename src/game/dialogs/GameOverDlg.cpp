@@ -77,7 +77,7 @@ void GameOverDlg::PlayScores() {
     SoundMgr::SoundPlay(res->acScore, 1, 1);
     if (!isNewRecord) return;
     Actions::sequence(this).AppendInterval(RECORD_DELAY).AppendCallback([] {
-        if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acNewRecord, 1, 1);
+        SoundMgr::SoundPlay(ResVantor::Ins->acNewRecord, 1, 1);
     });
 }
 

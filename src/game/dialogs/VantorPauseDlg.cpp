@@ -33,7 +33,7 @@ void VantorPauseDlg::WireMarks() {
 }
 
 void VantorPauseDlg::OnMarksToggle(bool on) {
-    if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
+    SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
     Preference::SetColourMarks(on);
     VantorAct::Ins->ShowColourMarks(on);
 }
@@ -54,7 +54,7 @@ void VantorPauseDlg::OnShown() {
 
 void VantorPauseDlg::OnSoundToggle(bool /*toggle*/) {
     // The click starts before the new level applies.
-    if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
+    SoundMgr::SoundPlay(ResVantor::Ins->acGameMenu, 1, 1);
     Preference::SetSoundMute(!btnSound->IsOn());
     SoundMgr::SetSoundVol(Preference::GetSoundVol(1));
 }

@@ -112,11 +112,11 @@ void PuzzleProp::UseProp() {
     Store(Stored() - 1);
     if (isHammer) {
         PlayStats::OnHammer();
-        if (QuestMgr::Ins) QuestMgr::Ins->OnUseBomb();
+        QuestMgr::Ins->OnUseBomb();
     } else {
         PlayStats::OnRefresh();
         if (game && game->info()) game->info()->AddDragCubs(true, Config::DRAG_CUBE_TYPE_COUNT);
-        if (QuestMgr::Ins) QuestMgr::Ins->OnUseRefresh();
+        QuestMgr::Ins->OnUseRefresh();
     }
     SetNumber();
     // The smash or the new tray is part of the kept game.

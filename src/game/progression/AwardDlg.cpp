@@ -103,13 +103,11 @@ void AwardDlg::Pay(int type, int amount) {
 
 void AwardDlg::ShowGain() const {
     if (_type == TYPE_COIN) {
-        if (CoinMgr::Ins != nullptr) CoinMgr::Ins->ShowBalance();
-        if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver2);
+        CoinMgr::Ins->ShowBalance();
+        SoundMgr::SoundPlay(ResVantor::Ins->acOver2);
         return;
     }
-    if (VantorAct::Ins != nullptr && VantorAct::Ins->table != nullptr) {
-        VantorAct::Ins->table->FlyProp(_type);
-    }
+    VantorAct::Ins->table->FlyProp(_type);
 }
 
 void AwardDlg::OnAnimExit(int complete) {

@@ -124,7 +124,7 @@ void AwardMgr::PayOut() {
     }
     pf::Weak<AwardMgr> self(this);
     GameApp::Ins->PostDelayed(kShowPrizeDelay, [prize] {
-        if (ResVantor::Ins != nullptr) SoundMgr::SoundPlay(ResVantor::Ins->acOver1);
+        SoundMgr::SoundPlay(ResVantor::Ins->acOver1);
         AwardDlg::Present(prize);
     });
     GameApp::Ins->PostDelayed(kEmptyDelay, [self] {

@@ -105,7 +105,7 @@ void QuestDlg::OnItemClick(int index) {
 
 void QuestDlg::Dismiss() {
     UIDialog::Dismiss();
-    if (QuestMgr::Ins != nullptr) QuestMgr::Ins->CheckTipQuest();
+    QuestMgr::Ins->CheckTipQuest();
 }
 
 void QuestDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int height) {
@@ -115,9 +115,7 @@ void QuestDlg::OnAdNativeShow(const std::string& /*scene*/, int /*width*/, int h
 void QuestDlg::OnEnable() {
     ExtNativeAd::Show(this, AD_SCENE);
     // Progress made while the dialog is open (a doubled prize's video) shows at once.
-    if (QuestMgr::Ins != nullptr) {
-        questListener_ = QuestMgr::Ins->onQuestChanged.AddListener(this, [this] { DrawRows(); });
-    }
+    questListener_ = QuestMgr::Ins->onQuestChanged.AddListener(this, [this] { DrawRows(); });
 }
 
 void QuestDlg::OnDisable() {

@@ -126,7 +126,7 @@ void WheelDlg::OnReward(int /*index*/) {
 void WheelDlg::Dismiss() {
     if (isInPlay) return;
     UIDialog::Dismiss();
-    if (QuestMgr::Ins != nullptr) QuestMgr::Ins->CheckTipWheel();
+    QuestMgr::Ins->CheckTipWheel();
 }
 
 bool WheelDlg::OnBackPressed() {
