@@ -2,7 +2,8 @@
 // system, input, screen, audio mixer and key-value store, and the frame loop
 // that drives them. The app root owns one. Components reach these services
 // through their scene (SceneServices); Runtime::Current() is left for the
-// designed statics that have no scene to ask (Camera::Main, Preference).
+// statics that have no scene to ask (Camera::Main, the preferences'
+// store, UIGeometry without a camera, AudioClip::UnloadAudioData).
 // Backends feed it input and draw its scene.
 //
 // Loop order each frame: input -> fixed steps -> updates -> delayed actions
