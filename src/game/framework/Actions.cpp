@@ -18,8 +18,8 @@ Actions::Target::Target(pf::Node* node) : node(node), tag(node ? node->GetInstan
 namespace {
 
 pf::Tween Missing(const char* operation) {
-    pf::Log::Error(std::string("Actions.") + operation +
-                   ": nothing to animate; pass a live object");
+    pf::Log::Error(std::string("Actions: ") + operation +
+                   " has nothing to animate; pass a live object");
     return pf::Tween();
 }
 

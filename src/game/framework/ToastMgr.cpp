@@ -51,7 +51,7 @@ void ToastMgr::Cancel() {
     try {
         if (UIToast* toast = current.Get()) toast->Destroy();
     } catch (const std::exception& e) {
-        pf::Log::Error(std::string("ToastMgr.Cancel: ") + e.what());
+        pf::Log::Error(std::string("ToastMgr: Cancel failed: ") + e.what());
     }
 }
 

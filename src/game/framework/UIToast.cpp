@@ -33,7 +33,7 @@ void UIToast::Destroy() {
         pf::Node::Destroy(GetNode());
         tween.Kill(false);
     } catch (const std::exception& e) {
-        pf::Log::Error(std::string("UIToast.Destroy: ") + e.what());
+        pf::Log::Error(std::string("UIToast: Destroy failed: ") + e.what());
     }
 }
 

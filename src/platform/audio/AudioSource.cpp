@@ -13,8 +13,8 @@ AudioMixer* AudioSource::Mixer() const {
 
 bool AudioSource::CanPlay(const char* operation) const {
     if (IsActiveAndEnabled() && Mixer() != nullptr) return true;
-    Log::Error(std::string("AudioSource.") + operation + ": the source on '" +
-               (GetNode() ? Name() : "?") + "' is disabled or inactive; nothing plays");
+    Log::Error(std::string("AudioSource: ") + operation + " on '" + (GetNode() ? Name() : "?") +
+               "', which is disabled or inactive; nothing plays");
     return false;
 }
 

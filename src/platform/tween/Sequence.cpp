@@ -11,7 +11,7 @@ namespace pf {
 namespace {
 
 void Refuse(const char* operation, const char* why) {
-    Log::Error(std::string("Sequence::") + operation + ": " + why + "; ignored");
+    Log::Error(std::string("Sequence: ") + operation + " refused, " + why + "; ignored");
 }
 
 bool IsAncestor(const TweenSlot* candidate, const TweenSlot& slot) {

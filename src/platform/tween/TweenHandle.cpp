@@ -14,8 +14,8 @@ namespace {
 // once it plays or has joined one.
 bool TimingIsOpen(const TweenSlot& slot, const char* setting) {
     if (!slot.started && slot.parent == nullptr) return true;
-    Log::Error(std::string("Tween::") + setting +
-               ": set it before the tween starts or joins a sequence; ignored");
+    Log::Error(std::string("Tween: ") + setting +
+               " set too late; set it before the tween starts or joins a sequence");
     return false;
 }
 

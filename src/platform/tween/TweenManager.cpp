@@ -50,8 +50,7 @@ Tween TweenManager::Handle(const TweenSlot& slot) {
 
 Tween TweenManager::NodeTween(TweenKind kind, Node* node, float duration, const char* operation) {
     if (node == nullptr) {
-        Log::Error(std::string("TweenManager::") + operation +
-                   ": the node is null; pass a live node");
+        Log::Error(std::string("TweenManager: ") + operation + " on a null node; pass a live node");
         return Tween();
     }
     TweenSlot& slot = Acquire(kind);

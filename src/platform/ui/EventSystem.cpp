@@ -209,7 +209,7 @@ bool EventSystem::BeginDispatch(const char* what) {
         dispatching_ = true;
         return true;
     }
-    Log::Error(std::string("EventSystem::") + what + ": sent from a pointer handler; ignored");
+    Log::Error(std::string("EventSystem: ") + what + " sent from a pointer handler; ignored");
     return false;
 }
 
