@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "platform/scene/Weak.h"
 
@@ -18,10 +17,9 @@ namespace gg::Veltra {
 class RewardedVideo {
   public:
     // Asks the host for the video of (scene, portal); `earned` runs when the
-    // host reports this request earned. Without a bridge: one error line
-    // naming `caller`, and nothing is asked.
-    void Request(std::string_view caller, const char* scene, const char* portal,
-                 pf::Component& owner, std::function<void()> earned);
+    // host reports this request earned.
+    void Request(const char* scene, const char* portal, pf::Component& owner,
+                 std::function<void()> earned);
     // No result of a request made so far counts any more.
     void Close() { open_ = 0; }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/bridge/HostPlat.h"
 #include "game/bridge/VeltraBridge.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
@@ -219,8 +218,7 @@ void VantorAct::PlayGame(bool reset) {
     info_->ResetPlay(true);
     info_->AddDragCubs(false, 0);
     OnResetPlay();
-    if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdNativeHide"))
-        plat->AdNativeHide("GameStart");
+    Veltra::VeltraBridge::Plat()->AdNativeHide("GameStart");
     SaveGame();
 }
 
@@ -497,9 +495,7 @@ void VantorAct::checkAdvertEliminate(int clearCount) {
     if (lastEliminate >= 0) return;
     lastEliminate = EliminateAdvTime;
     GameApp::Ins->PostDelayed(clearCount > 0 ? kAdAfterClear : kAdAfterDrop, [] {
-        if (auto* plat = Veltra::HostPlat::For("VantorAct", "AdInterstitialShow")) {
-            plat->AdInterstitialShow("Eliminate", nullptr, nullptr);
-        }
+        Veltra::VeltraBridge::Plat()->AdInterstitialShow("Eliminate", nullptr, nullptr);
     });
 }
 
@@ -522,7 +518,7 @@ void VantorAct::OnBannerShow(const std::string& /*scene*/, int /*with*/, int hei
 
 void VantorAct::OnBackPressed(bool sound) {
     Activity::OnBackPressed(sound);
-    if (auto* plat = Veltra::HostPlat::For("VantorAct", "AppGameExit")) plat->AppGameExit();
+    Veltra::VeltraBridge::Plat()->AppGameExit();
 }
 
 }  // namespace gg

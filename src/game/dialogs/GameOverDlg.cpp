@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/bridge/HostPlat.h"
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/ResDialog.h"
@@ -141,9 +141,7 @@ void GameOverDlg::PlayAgain() {
     Dismiss();
     VantorAct::Ins->PlayGame(true);
     VantorAct::Ins->PlayTranEnter();
-    if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AppAnaly GameOverPlay")) {
-        plat->AppAnaly(ANALY_PLAY, std::nullopt);
-    }
+    Veltra::VeltraBridge::Plat()->AppAnaly(ANALY_PLAY, std::nullopt);
 }
 
 void GameOverDlg::OnBtnRank() {
@@ -162,9 +160,7 @@ void GameOverDlg::Dismiss() {
 
 void GameOverDlg::ShowInterstitial(float delay) {
     PostDelayed(delay, [] {
-        if (auto* plat = Veltra::HostPlat::For("GameOverDlg", "AdInterstitialShow ReviveSkip")) {
-            plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
-        }
+        Veltra::VeltraBridge::Plat()->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
     });
 }
 

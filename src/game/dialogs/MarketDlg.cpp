@@ -2,7 +2,7 @@
 
 #include "game/framework/PreferenceBatch.h"
 
-#include "game/bridge/HostPlat.h"
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/VantorAct.h"
 #include "game/panel/PuzzleTable.h"
 #include "game/progression/CoinMgr.h"
@@ -38,8 +38,7 @@ void MarketDlg::OnShown() {
 void MarketDlg::OnBtnCoin() {
     if (!IsShowing()) return;
     if (StoragePuzzle::CoinGet() < PRICE) {
-        if (auto* plat = Veltra::HostPlat::For("MarketDlg", "AppToast"))
-            plat->AppToast(TOAST_NO_COIN, 0);
+        Veltra::VeltraBridge::Plat()->AppToast(TOAST_NO_COIN, 0);
         return;
     }
     {
@@ -52,7 +51,7 @@ void MarketDlg::OnBtnCoin() {
 
 void MarketDlg::OnBtnVideo() {
     if (!IsShowing()) return;
-    video_.Request("MarketDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnRewardOk(); });
+    video_.Request(VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnRewardOk(); });
 }
 
 void MarketDlg::OnRewardOk() {

@@ -45,7 +45,7 @@ void ReviveDlg::timeChange() {
 void ReviveDlg::OnBtnRevive() {
     if (!IsShowing()) return;
     _isAutoHide = false;
-    video_.Request("ReviveDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnReviveOk(); });
+    video_.Request(VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnReviveOk(); });
 }
 
 void ReviveDlg::OnReviveOk() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/bridge/HostPlat.h"
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
 #include "game/dialogs/ResDialog.h"
@@ -43,8 +43,7 @@ void VantorPauseDlg::OnShown() {
     // The panel's sound button may have changed the setting since the last showing.
     if (btnSound != nullptr) btnSound->SetIsOnWithoutNotify(!Preference::GetSoundMute());
     shownTime = wallClock();
-    if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeShow"))
-        plat->AdNativeShow(AD_SCENE);
+    Veltra::VeltraBridge::Plat()->AdNativeShow(AD_SCENE);
     const pf::Screen& screen = GetScreen();
     float ratio = screen.Width() > 0 ? float(screen.Height()) / float(screen.Width()) : 0;
     if (pf::Node* content = GetNode()->Find(ExtNativeAd::kContent)) {
@@ -67,11 +66,9 @@ void VantorPauseDlg::OnBtnReset() {
     if (!IsShowing()) return;
     Dismiss();
     if (VantorAct::Ins->table->scoreCurr() >= RESTART_AD_SCORE) {
-        if (auto* plat =
-                Veltra::HostPlat::For("VantorPauseDlg", "the restart's event and interstitial")) {
-            plat->AppAnaly(ANALY_CATEGORY, std::string(ANALY_LEVEL_END));
-            plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
-        }
+        Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
+        plat->AppAnaly(ANALY_CATEGORY, std::string(ANALY_LEVEL_END));
+        plat->AdInterstitialShow(INTERSTITIAL_SCENE, nullptr, nullptr);
     }
     VantorAct::Ins->PlayGame(true);
 }
@@ -89,8 +86,7 @@ void VantorPauseDlg::OnBtnStats() {
 void VantorPauseDlg::Dismiss() {
     if (!IsShowing()) return;
     UIDialog::Dismiss();
-    if (auto* plat = Veltra::HostPlat::For("VantorPauseDlg", "AdNativeHide"))
-        plat->AdNativeHide(AD_SCENE);
+    Veltra::VeltraBridge::Plat()->AdNativeHide(AD_SCENE);
     float open = float(wallClock() - shownTime) / 1000.0f;
     VantorAct::lastEliminate =
         std::min(VantorAct::lastEliminate + open, VantorAct::EliminateAdvTime);

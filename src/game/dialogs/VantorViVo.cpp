@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/bridge/HostPlat.h"
+#include "game/bridge/VeltraBridge.h"
 #include "platform/core/Screen.h"
 
 namespace gg {
@@ -13,9 +13,7 @@ void VantorViVo::Start() {
 }
 
 void VantorViVo::OnBtnMail() {
-    if (auto* plat = Veltra::HostPlat::For("VantorViVo", "AppAnaly email")) {
-        plat->AppAnaly("email", std::string());
-    }
+    Veltra::VeltraBridge::Plat()->AppAnaly("email", std::string());
 }
 
 void VantorViVo::OnBtnPrivacy() {
@@ -35,9 +33,7 @@ void VantorViVo::OnCADPA() {
 }
 
 void VantorViVo::Analy(const char* category) {
-    if (auto* plat = Veltra::HostPlat::For("VantorViVo", std::string("AppAnaly ") + category)) {
-        plat->AppAnaly(category);
-    }
+    Veltra::VeltraBridge::Plat()->AppAnaly(category);
 }
 
 }  // namespace gg

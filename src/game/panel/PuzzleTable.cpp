@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/bridge/HostPlat.h"
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/Config.h"
 #include "game/core/ResVantor.h"
 #include "game/core/VantorAct.h"
@@ -295,10 +295,9 @@ void PuzzleTable::OnBtnSound() {
 void PuzzleTable::OnBtnReset() {
     if (Blocked() || RestartTooSoon()) return;
     if (scoreCurr_ >= RESTART_AD_SCORE) {
-        if (auto* plat = Veltra::HostPlat::For("PuzzleTable", "the restart's event and ad")) {
-            plat->AppAnaly("GameOver", std::nullopt);
-            plat->AdInterstitialShow("RePlay", nullptr, nullptr);
-        }
+        Veltra::IVeltraBridge* plat = Veltra::VeltraBridge::Plat();
+        plat->AppAnaly("GameOver", std::nullopt);
+        plat->AdInterstitialShow("RePlay", nullptr, nullptr);
     }
     game->PlayGame(true);
 }

@@ -117,7 +117,7 @@ void AwardDlg::OnAnimExit(int complete) {
 
 void AwardDlg::OnBtnVideo() {
     if (!IsShowing()) return;
-    video_.Request("AwardDlg", VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnVideoOk(); });
+    video_.Request(VIDEO_SCENE, VIDEO_PORTAL, *this, [this] { OnVideoOk(); });
 }
 
 void AwardDlg::OnVideoOk() {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "game/bridge/HostPlat.h"
 #include "game/bridge/VeltraBridge.h"
 
 namespace pf {
@@ -25,10 +24,8 @@ class ExtNativeAd {
     // Subscribes dlg->OnAdNativeShow, then asks the host for the ad of `scene`.
     template <typename T>
     static void Show(T* dlg, const std::string& scene) {
-        Veltra::IVeltraBridge* plat = Veltra::HostPlat::For("ExtNativeAd", "AdNativeShow " + scene);
-        if (plat == nullptr) return;
         Veltra::VeltraBridge::Ins()->CBAdNativeShow.Add(dlg, &T::OnAdNativeShow);
-        plat->AdNativeShow(scene);
+        Veltra::VeltraBridge::Plat()->AdNativeShow(scene);
     }
 
     // The reverse of Show. Quiet when the bridge has gone first (scene teardown).

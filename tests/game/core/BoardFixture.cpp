@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/bridge/VeltraBridge.h"
 #include "game/core/Config.h"
 #include "game/dialogs/ResDialog.h"
 #include "game/framework/ExtNode.h"
@@ -21,6 +22,9 @@ namespace gg::test {
 BoardFixture::BoardFixture() : backend(rt, ReferenceScreen()) {
     pf::Random::Seed(20240601);
     ResetGameStatics();
+    // The game's way to the host, recorded: ads and events asked for on the way.
+    pf::HostChannel::SetCurrent(host);
+    rt.scene.CreateNode("VeltraBridge")->AddComponent<Veltra::VeltraBridge>();
     pf::SpriteManifest::Load(std::string(GEMGRID_ASSET_DIR) + "/sprites", rt.sprites);
     rt.scene.CreateNode("Main Camera")->AddComponent<pf::Camera>();
     rt.scene.CreateNode("SoundMgr")->AddComponent<SoundMgr>();
@@ -33,8 +37,13 @@ BoardFixture::BoardFixture() : backend(rt, ReferenceScreen()) {
     Frame();
 }
 
+void BoardFixture::TearDown() {
+    EXPECT_EQ(log.Count(pf::LogLevel::Error), expectedErrors);
+}
+
 BoardFixture::~BoardFixture() {
     ResetGameStatics();
+    pf::HostChannel::SetCurrent(nullptr);
 }
 
 void BoardFixture::BuildResources() {

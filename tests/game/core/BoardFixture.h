@@ -1,7 +1,8 @@
 // A headless scene holding the board's real cells: camera, a 720 x 1280
 // canvas, the board layer inside its frame, the tray, the score panel, the
-// dialog layer with the game's dialogs, the resource holder wired to
-// assets/, a sound manager and the game's activity without its start-up.
+// dialog layer with the game's dialogs, the bridge to a recording host, the
+// resource holder wired to assets/, a sound manager and the game's activity
+// without its start-up. No error line is expected unless the test says so.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include "platform/Runtime.h"
 #include "platform/audio/NullMixer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Log.h"
+#include "platform/host/RecordingHost.h"
 #include "platform/ui/Image.h"
 
 namespace gg::test {
@@ -36,6 +39,7 @@ class BoardFixture : public ::testing::Test {
   protected:
     BoardFixture();
     ~BoardFixture() override;
+    void TearDown() override;
 
     // --- the board -----------------------------------------------------------
     CubeBlock* Cell(int x, int y) const { return board->blocks()[x][y]; }
@@ -72,6 +76,10 @@ class BoardFixture : public ::testing::Test {
     pf::NullMixer& Mixer() { return backend.Mixer(); }
     int PlayedCount(const std::string& clip);
 
+    pf::LogCapture log;
+    // Error lines the test expects.
+    int expectedErrors = 0;
+    std::shared_ptr<pf::RecordingHost> host = std::make_shared<pf::RecordingHost>();
     pf::Runtime rt;
     pf::HeadlessBackend backend;
     std::unique_ptr<GameTemplates> templates;

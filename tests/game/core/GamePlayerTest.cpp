@@ -334,7 +334,7 @@ TEST_F(GamePlayerTest, TutorialBoardFillsItsRowsAndDealsOnePiece) {
 
 TEST_F(GamePlayerTest, TutorialCellsOffTheBoardAreSkipped) {
     ShapeMatrix rows{{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1}};
-    pf::LogCapture log;
+    expectedErrors = 1;
     board->InitHelpTable(rows, CubeType::TYPE_01);
     EXPECT_EQ(Filled(), (Cells{{0, 1}}));
     EXPECT_EQ(log.Count(pf::LogLevel::Error), 1);
