@@ -31,9 +31,17 @@ int Random::RangeInt(int min, int maxExclusive) {
 }
 
 std::string Random::State() {
-    std::ostringstream out;
-    out << Engine();
-    return out.str();
+    // A game is kept after every move, but the generator moves only when pieces are dealt:
+    // the text of the state last written is reused while the state is the same.
+    static std::mt19937_64 written;
+    static std::string text;
+    if (text.empty() || Engine() != written) {
+        std::ostringstream out;
+        out << Engine();
+        text = out.str();
+        written = Engine();
+    }
+    return text;
 }
 
 std::optional<std::mt19937_64> Random::ParseState(std::string_view state) {

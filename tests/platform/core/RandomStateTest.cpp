@@ -1,6 +1,8 @@
 // The generator's state as text: a kept game goes on with the same draws.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/core/Random.h"
 
 namespace pf {
@@ -25,6 +27,22 @@ TEST(RandomStateTest, TextThatIsNoStateLeavesTheGeneratorAlone) {
         EXPECT_FALSE(Random::SetState(bad)) << bad.substr(0, 20);
         EXPECT_EQ(Random::State(), state);
     }
+}
+
+// The text is kept between asks: it must still follow every way the generator moves.
+TEST(RandomStateTest, TextFollowsEveryChangeOfTheGenerator) {
+    Random::Seed(3);
+    std::string seeded = Random::State();
+    Random::Engine()();
+    std::string drawn = Random::State();
+    EXPECT_NE(drawn, seeded);
+    Random::Seed(3);
+    EXPECT_EQ(Random::State(), seeded);
+    ASSERT_TRUE(Random::SetState(drawn));
+    EXPECT_EQ(Random::State(), drawn);
+    std::ostringstream direct;
+    direct << Random::Engine();
+    EXPECT_EQ(Random::State(), direct.str());
 }
 
 }  // namespace
