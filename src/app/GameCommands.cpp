@@ -74,6 +74,16 @@ Json DragPiece(Driver& driver, const Json& command) {
     return {{"placed", *placed}};
 }
 
+// A drag like dragPiece's, answered with what the next move needs: a bot plays a whole
+// drop in one round trip instead of two.
+Json Drop(Driver& driver, const Json& command) {
+    Json answer = DragPiece(driver, command);
+    std::optional<Json> brief = GameSnapshot::Brief(WindowOf(driver));
+    if (!brief) throw DriverError("no game screen in this scene");
+    answer.update(*brief);
+    return answer;
+}
+
 Json DragHammer(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
     RequireCell(x, y);
@@ -107,6 +117,7 @@ void GameCommands::AddTo(Driver& driver) {
         {"state", State},
         {"cell", CellCentre},
         {"dragPiece", DragPiece},
+        {"drop", Drop},
         {"dragHammer", DragHammer},
         {"host", Host},
         {"calls", Calls},

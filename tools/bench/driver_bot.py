@@ -9,11 +9,19 @@ tutorial (its three scripted drops), so a data folder it has played in is
 one whose tutorial is done.
 
 Usage (from the repository root, after a Release build):
-    tools/bench/driver_bot.py --data-dir DIR [--drops 3000] [--seed 7]
+    tools/bench/driver_bot.py [--data-dir DIR] [--drops 3000] [--seed 7]
+                              [--stores memory,disk]
                               [--gemgrid build/release/src/app/gemgrid] [-- EXTRA ARGS]
-Prints the drops, the games, the wall seconds, and drops per second of wall
-time and of the driver's own CPU time (what the game costs, without this
-script's share).
+Plays once per store (`--store memory`, then the SQLite file on disk), each
+in its own data folder (DIR/memory, DIR/disk; a temporary one without
+--data-dir), and prints one line per store. The figures count the drops
+after the tutorial, over:
+  dropsPerSecond           the driver's answer time: from each command
+                           written to its answer read, summed; this script's
+                           own work between commands is left out, the pipe
+                           round trips and the store's waits on the disk are in
+  dropsPerWallSecond       the wall time of the whole loop, this script included
+  dropsPerDriverCpuSecond  the CPU time (user + system) of the gemgrid process
 """
 
 import argparse
@@ -21,6 +29,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -67,11 +76,17 @@ class Driver:
         cmd = [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)] + extra
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        # Seconds spent waiting for answers: the driver's time, not this script's.
+        self.waiting = 0.0
 
     def send(self, **command):
-        self.proc.stdin.write(json.dumps(command) + "\n")
+        line = json.dumps(command) + "\n"
+        t0 = time.perf_counter()
+        self.proc.stdin.write(line)
         self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
+        reply = self.proc.stdout.readline()
+        self.waiting += time.perf_counter() - t0
+        answer = json.loads(reply)
         if not answer.get("ok"):
             raise RuntimeError(f"{command} -> {answer}")
         return answer
@@ -124,45 +139,72 @@ def finish_tutorial(driver):
 
 
 def play(driver, drops):
-    """Plays until `drops` pieces were placed; returns the games started."""
+    """Plays until `drops` pieces were placed; returns the games started.
+
+    A drop's answer carries the board, tray, isOver and dialogs of the next
+    move; the whole state is asked for only when a dialog or the game's end
+    needs it.
+    """
     finish_tutorial(driver)
     placed = 0
     games = 1
+    state = driver.send(op="state")
     while placed < drops:
-        state = driver.send(op="state")
         if state["dialogs"] and not state["isOver"]:
             clear_dialogs(driver, state)
+            state = driver.send(op="state")
             continue
         move = None if state["isOver"] else first_move(state)
         if move is None:
             restart(driver)
             games += 1
+            state = driver.send(op="state")
             continue
         slot, x, y = move
-        if driver.send(op="dragPiece", slot=slot, to=[x, y])["placed"]:
+        answer = driver.send(op="drop", slot=slot, to=[x, y])
+        if answer["placed"]:
             placed += 1
+            state = answer
         else:
             clear_dialogs(driver, state)
+            state = driver.send(op="state")
     return games
+
+
+def measure(gemgrid, data_dir, seed, drops, extra):
+    """Plays `drops` drops in data_dir (tutorial first); returns the figures."""
+    driver = Driver(gemgrid, data_dir, seed, extra)
+    finish_tutorial(driver)
+    cpu0, t0, wait0 = driver.cpu_seconds(), time.monotonic(), driver.waiting
+    games = play(driver, drops)
+    wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
+    waiting = driver.waiting - wait0
+    driver.close()
+    return {"drops": drops, "games": games, "wall": round(wall, 3),
+            "dropsPerSecond": round(drops / max(waiting, 1e-9)),
+            "dropsPerWallSecond": round(drops / max(wall, 1e-9)),
+            "dropsPerDriverCpuSecond": round(drops / max(cpu, 1e-9))}
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--gemgrid", default=os.path.join(ROOT, "build", "release", "src", "app", "gemgrid"))
-    ap.add_argument("--data-dir", required=True)
+    ap.add_argument("--data-dir", help="where the data folders go (default: a temporary folder)")
     ap.add_argument("--drops", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--stores", default="memory,disk", help="comma-separated: memory, disk")
     ap.add_argument("extra", nargs="*", help="more gemgrid options, after --")
     args = ap.parse_args()
-    driver = Driver(args.gemgrid, args.data_dir, args.seed, args.extra)
-    finish_tutorial(driver)
-    cpu0, t0 = driver.cpu_seconds(), time.monotonic()
-    games = play(driver, args.drops)
-    wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
-    driver.close()
-    print(json.dumps({"drops": args.drops, "games": games, "wall": round(wall, 3),
-                      "dropsPerWallSecond": round(args.drops / wall),
-                      "dropsPerDriverCpuSecond": round(args.drops / max(cpu, 1e-9))}))
+    stores = [s for s in args.stores.split(",") if s]
+    unknown = [s for s in stores if s not in ("memory", "disk")]
+    if unknown:
+        ap.error(f"unknown store {unknown[0]!r}; use memory or disk")
+    with tempfile.TemporaryDirectory() as tmp:
+        root = args.data_dir or tmp
+        for store in stores:
+            extra = (["--store", "memory"] if store == "memory" else []) + args.extra
+            figures = measure(args.gemgrid, os.path.join(root, store), args.seed, args.drops, extra)
+            print(json.dumps({"store": store, **figures}), flush=True)
 
 
 if __name__ == "__main__":
