@@ -13,8 +13,9 @@ halfway through weighs on both alike.
 The game runs on a data folder whose tutorial is done (played once through
 the driver), so idle and drag figures are of the real game screen. Each
 figure is reported as min, median and max over the rounds, and as the ratio
-of the medians. Then the headless figures, with the in-memory store and on disk: drops per second over whole games
-through `gemgrid --driver` (tools/bench/driver_bot.py).
+of the medians. Then the headless figures, with the in-memory store and on
+disk: drops per second over whole games through `gemgrid --driver`
+(tools/bench/driver_bot.py).
 
 Usage (from the repository root, after a Release build):
     tools/bench/xvfb_ratios.py [--gemgrid build/release/src/app/gemgrid]
