@@ -1,5 +1,6 @@
 #include "game/core/SavedGame.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,6 +22,15 @@ constexpr size_t kTextOverhead = 400;
 void AppendQuoted(std::string& text, const std::string& value) {
     static constexpr char kHex[] = "0123456789abcdef";
     text += '"';
+    auto plain = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    };
+    // The generator's state is digits and spaces: copied whole, not a character at a time.
+    if (std::all_of(value.begin(), value.end(), plain)) {
+        text += value;
+        text += '"';
+        return;
+    }
     for (char c : value) {
         switch (c) {
             case '"':
