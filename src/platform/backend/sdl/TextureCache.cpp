@@ -112,31 +112,46 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
             missing.push_back(key);
     }
     if (missing.empty()) return;
-    // Workers decode; this thread makes each texture as soon as its file is decoded, so the
-    // uploads overlap the slowest file instead of following it.
+    // Workers decode, and so does this thread, which also makes each texture as soon as its
+    // file is decoded: the uploads overlap the slowest file instead of following it.
     std::vector<Decoded> decoded(missing.size());
     std::vector<size_t> done;
     std::mutex mutex;
     std::condition_variable decodedOne;
     std::vector<size_t> order = LargestFirst(missing);
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t n = next++; n < order.size(); n = next++) {
-            size_t i = order[n];
-            Decoded one = Decode(missing[i]);
-            std::lock_guard<std::mutex> lock(mutex);
-            decoded[i] = one;
-            done.push_back(i);
-            decodedOne.notify_one();
-        }
+    // Decodes the next file not taken yet; false when none is left.
+    auto decodeOne = [&] {
+        size_t n = next++;
+        if (n >= order.size()) return false;
+        size_t i = order[n];
+        Decoded one = Decode(missing[i]);
+        std::lock_guard<std::mutex> lock(mutex);
+        decoded[i] = one;
+        done.push_back(i);
+        decodedOne.notify_one();
+        return true;
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads && t < missing.size(); ++t) workers.emplace_back(work);
+    for (unsigned t = 1; t < threads && t < missing.size(); ++t) {
+        workers.emplace_back([&] {
+            while (decodeOne()) {
+            }
+        });
+    }
     std::vector<Entry> uploaded(missing.size());
     for (size_t count = 0; count < missing.size(); ++count) {
         std::unique_lock<std::mutex> lock(mutex);
-        decodedOne.wait(lock, [&] { return !done.empty(); });
+        while (done.empty()) {
+            lock.unlock();
+            if (!decodeOne()) {
+                lock.lock();
+                decodedOne.wait(lock, [&] { return !done.empty(); });
+                break;
+            }
+            lock.lock();
+        }
         size_t i = done.back();
         done.pop_back();
         Decoded& one = decoded[i];
