@@ -74,13 +74,19 @@ Json DragPiece(Driver& driver, const Json& command) {
     return {{"placed", *placed}};
 }
 
-// A drag like dragPiece's, answered with what the next move needs: a bot plays a whole
-// drop in one round trip instead of two.
-Json Drop(Driver& driver, const Json& command) {
-    Json answer = DragPiece(driver, command);
+// The board, tray, isOver and dialogs of state: what a bot waiting for a dialog or choosing
+// its next move reads, without the progress and statistics it does not.
+Json Brief(Driver& driver, const Json&) {
     std::optional<Json> brief = GameSnapshot::Brief(WindowOf(driver));
     if (!brief) throw DriverError("no game screen in this scene");
-    answer.update(*brief);
+    return *brief;
+}
+
+// A drag like dragPiece's, answered with brief's fields: a bot plays a whole drop in one
+// round trip instead of two.
+Json Drop(Driver& driver, const Json& command) {
+    Json answer = DragPiece(driver, command);
+    answer.update(Brief(driver, command));
     return answer;
 }
 
@@ -115,6 +121,7 @@ Json Calls(Driver&, const Json&) {
 void GameCommands::AddTo(Driver& driver) {
     driver.AddCommands({
         {"state", State},
+        {"brief", Brief},
         {"cell", CellCentre},
         {"dragPiece", DragPiece},
         {"drop", Drop},

@@ -92,8 +92,8 @@ TEST_F(GameCommandsTest, DragPiecePlacesThePieceWithItsAnchorOnTheCell) {
     EXPECT_EQ(State()["tray"].size(), 2u);
 }
 
-// drop is dragPiece with the state fields a player needs: the same placement, and fields
-// equal to what state answers right after.
+// drop is dragPiece with the state fields a player needs (those brief answers): the same
+// placement, and fields equal to what state answers right after.
 TEST_F(GameCommandsTest, DropPlacesLikeDragPieceAndAnswersTheNextMovesFields) {
     Json piece = State()["tray"][0];
     Json answer = Run({{"op", "drop"}, {"slot", 0}, {"to", {0, 0}}});
@@ -105,6 +105,11 @@ TEST_F(GameCommandsTest, DropPlacesLikeDragPieceAndAnswersTheNextMovesFields) {
         EXPECT_EQ(answer[key], state[key]) << key;
     }
     EXPECT_EQ(answer.size(), 6u) << answer;
+    Json brief = Run({{"op", "brief"}});
+    brief.erase("ok");
+    answer.erase("ok");
+    answer.erase("placed");
+    EXPECT_EQ(brief, answer);
 
     answer = Run({{"op", "drop"}, {"slot", 1}, {"to", {0, 0}}});
     EXPECT_EQ(answer["placed"], false);

@@ -102,12 +102,13 @@ class Driver:
 
 
 def step_until(driver, test, seconds):
+    """Steps 0.1 s at a time until test(brief) holds; brief has board, tray, isOver, dialogs."""
     for _ in range(int(seconds / 0.1)):
-        state = driver.send(op="state")
-        if test(state):
-            return state
+        brief = driver.send(op="brief")
+        if test(brief):
+            return brief
         driver.send(op="step", seconds=0.1)
-    return driver.send(op="state")
+    return driver.send(op="brief")
 
 
 def restart(driver):
@@ -141,24 +142,23 @@ def finish_tutorial(driver):
 def play(driver, drops):
     """Plays until `drops` pieces were placed; returns the games started.
 
-    A drop's answer carries the board, tray, isOver and dialogs of the next
-    move; the whole state is asked for only when a dialog or the game's end
-    needs it.
+    Between drops it reads `brief` (board, tray, isOver, dialogs), which a
+    drop's answer carries as well, never the whole state.
     """
     finish_tutorial(driver)
     placed = 0
     games = 1
-    state = driver.send(op="state")
+    state = driver.send(op="brief")
     while placed < drops:
         if state["dialogs"] and not state["isOver"]:
             clear_dialogs(driver, state)
-            state = driver.send(op="state")
+            state = driver.send(op="brief")
             continue
         move = None if state["isOver"] else first_move(state)
         if move is None:
             restart(driver)
             games += 1
-            state = driver.send(op="state")
+            state = driver.send(op="brief")
             continue
         slot, x, y = move
         answer = driver.send(op="drop", slot=slot, to=[x, y])
@@ -167,7 +167,7 @@ def play(driver, drops):
             state = answer
         else:
             clear_dialogs(driver, state)
-            state = driver.send(op="state")
+            state = driver.send(op="brief")
     return games
 
 
