@@ -43,6 +43,12 @@ SHAPES = [
     ["11", "11"], ["111", "111", "111"],
     ["1", "1"], ["1", "1", "1"], ["1", "1", "1", "1"], ["1", "1", "1", "1", "1"],
 ]
+
+
+# How far the game's clock moves between two looks at a coming dialog: the
+# dialogs' animations last seconds, and every look is a round trip.
+POLL_SECONDS = 0.5
+
 # The accepted anchor of each tutorial step.
 TUTORIAL_ANCHORS = [(2, 3), (2, 4), (4, 4)]
 
@@ -102,12 +108,12 @@ class Driver:
 
 
 def step_until(driver, test, seconds):
-    """Steps 0.1 s at a time until test(brief) holds; brief has board, tray, isOver, dialogs."""
-    for _ in range(int(seconds / 0.1)):
+    """Steps POLL_SECONDS at a time until test(brief) holds (board, tray, isOver, dialogs)."""
+    for _ in range(round(seconds / POLL_SECONDS)):
         brief = driver.send(op="brief")
         if test(brief):
             return brief
-        driver.send(op="step", seconds=0.1)
+        driver.send(op="step", seconds=POLL_SECONDS)
     return driver.send(op="brief")
 
 
