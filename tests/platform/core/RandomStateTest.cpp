@@ -40,9 +40,14 @@ TEST(RandomStateTest, TextFollowsEveryChangeOfTheGenerator) {
     EXPECT_EQ(Random::State(), seeded);
     ASSERT_TRUE(Random::SetState(drawn));
     EXPECT_EQ(Random::State(), drawn);
-    std::ostringstream direct;
-    direct << Random::Engine();
-    EXPECT_EQ(Random::State(), direct.str());
+    // The text is the stream's, at every position in the state words (a new block of them
+    // is made every 312 draws).
+    for (int draws = 0; draws < 700; ++draws) {
+        std::ostringstream direct;
+        direct << Random::Engine();
+        ASSERT_EQ(Random::State(), direct.str()) << draws;
+        Random::Engine()();
+    }
 }
 
 }  // namespace
