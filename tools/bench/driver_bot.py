@@ -22,11 +22,16 @@ after the tutorial, over:
                            round trips and the store's waits on the disk are in
   dropsPerWallSecond       the wall time of the whole loop, this script included
   dropsPerDriverCpuSecond  the CPU time (user + system) of the gemgrid process
+  dropsPerReplaySecond     the wall time of a fresh driver replaying the same
+                           commands, all given at once (the answers must be the
+                           same): the game's own pace, with no round trips and
+                           no player in the loop; start-up and tutorial left out
 """
 
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -77,13 +82,20 @@ def first_move(state):
     return None
 
 
+def driver_command(gemgrid, data_dir, seed, extra):
+    return [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)] + extra
+
+
 class Driver:
     def __init__(self, gemgrid, data_dir, seed, extra):
-        cmd = [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)] + extra
-        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.proc = subprocess.Popen(driver_command(gemgrid, data_dir, seed, extra),
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, bufsize=1)
         # Seconds spent waiting for answers: the driver's time, not this script's.
         self.waiting = 0.0
+        # Every line sent and every answer read, for the replay.
+        self.sent = []
+        self.answers = []
 
     def send(self, **command):
         line = json.dumps(command) + "\n"
@@ -92,6 +104,8 @@ class Driver:
         self.proc.stdin.flush()
         reply = self.proc.stdout.readline()
         self.waiting += time.perf_counter() - t0
+        self.sent.append(line)
+        self.answers.append(reply)
         answer = json.loads(reply)
         if not answer.get("ok"):
             raise RuntimeError(f"{command} -> {answer}")
@@ -177,19 +191,46 @@ def play(driver, drops):
     return games
 
 
+def replay_seconds(gemgrid, data_dir, seed, extra, lines):
+    """Wall seconds of a fresh driver fed `lines` at once; returns (seconds, answers)."""
+    shutil.rmtree(data_dir, ignore_errors=True)
+    t0 = time.monotonic()
+    done = subprocess.run(driver_command(gemgrid, data_dir, seed, extra), input="".join(lines),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True)
+    return time.monotonic() - t0, done.stdout.splitlines(keepends=True)
+
+
+def replayed_drops_per_second(gemgrid, data_dir, seed, extra, driver, start, drops):
+    """The same session replayed with no player in the loop: the game's own pace.
+
+    The driver gets every command at once, so nothing waits on a round trip;
+    the session before the timed play (start-up, tutorial) is replayed alone
+    and its time taken off.
+    """
+    whole, answers = replay_seconds(gemgrid, data_dir, seed, extra, driver.sent)
+    if answers != driver.answers:
+        raise RuntimeError("the replayed session answered differently from the played one")
+    before, _ = replay_seconds(gemgrid, data_dir, seed, extra, driver.sent[:start])
+    return round(drops / max(whole - before, 1e-9))
+
+
 def measure(gemgrid, data_dir, seed, drops, extra):
     """Plays `drops` drops in data_dir (tutorial first); returns the figures."""
     driver = Driver(gemgrid, data_dir, seed, extra)
     finish_tutorial(driver)
+    start = len(driver.sent)
     cpu0, t0, wait0 = driver.cpu_seconds(), time.monotonic(), driver.waiting
     games = play(driver, drops)
     wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
     waiting = driver.waiting - wait0
     driver.close()
+    replayed = replayed_drops_per_second(gemgrid, data_dir + "-replay", seed, extra, driver,
+                                         start, drops)
     return {"drops": drops, "games": games, "wall": round(wall, 3),
             "dropsPerSecond": round(drops / max(waiting, 1e-9)),
             "dropsPerWallSecond": round(drops / max(wall, 1e-9)),
-            "dropsPerDriverCpuSecond": round(drops / max(cpu, 1e-9))}
+            "dropsPerDriverCpuSecond": round(drops / max(cpu, 1e-9)),
+            "dropsPerReplaySecond": replayed}
 
 
 def main():
