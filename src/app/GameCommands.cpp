@@ -74,6 +74,22 @@ Json DragPiece(Driver& driver, const Json& command) {
     return {{"placed", *placed}};
 }
 
+// The board, tray, isOver and dialogs of state: what a bot waiting for a dialog or choosing
+// its next move reads, without the progress and statistics it does not.
+Json Brief(Driver& driver, const Json&) {
+    std::optional<Json> brief = GameSnapshot::Brief(WindowOf(driver));
+    if (!brief) throw DriverError("no game screen in this scene");
+    return *brief;
+}
+
+// A drag like dragPiece's, answered with brief's fields: a bot plays a whole drop in one
+// round trip instead of two.
+Json Drop(Driver& driver, const Json& command) {
+    Json answer = DragPiece(driver, command);
+    answer.update(Brief(driver, command));
+    return answer;
+}
+
 Json DragHammer(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
     RequireCell(x, y);
@@ -105,8 +121,10 @@ Json Calls(Driver&, const Json&) {
 void GameCommands::AddTo(Driver& driver) {
     driver.AddCommands({
         {"state", State},
+        {"brief", Brief},
         {"cell", CellCentre},
         {"dragPiece", DragPiece},
+        {"drop", Drop},
         {"dragHammer", DragHammer},
         {"host", Host},
         {"calls", Calls},

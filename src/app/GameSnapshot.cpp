@@ -169,4 +169,15 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const pf::Runtime& runtime
     return state;
 }
 
+std::optional<GameSnapshot::Json> GameSnapshot::Brief(const ToWindow& toWindow) {
+    VantorAct* act = VantorAct::Ins;
+    if (act == nullptr) return std::nullopt;
+    Json brief;
+    brief["board"] = BoardRows();
+    brief["tray"] = Tray(toWindow);
+    brief["isOver"] = act->isOver();
+    brief["dialogs"] = ShowingDialogs();
+    return brief;
+}
+
 }  // namespace app

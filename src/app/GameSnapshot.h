@@ -32,6 +32,9 @@ class GameSnapshot {
     // The fields of the driver's state answer, in its order, from the game
     // that `runtime` runs; none without a screen.
     static std::optional<Json> State(const pf::Runtime& runtime, const ToWindow& toWindow);
+    // The few of those fields a player needs between two drops (board, tray, isOver,
+    // dialogs), the same as State's: a bot's drop answers them in the same round trip.
+    static std::optional<Json> Brief(const ToWindow& toWindow);
     // One text per screen row from the top: '.' empty, '0'-'5' a filled
     // cell's colour, 'p' a preview cell.
     static std::vector<std::string> BoardRows();

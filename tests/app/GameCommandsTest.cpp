@@ -92,6 +92,36 @@ TEST_F(GameCommandsTest, DragPiecePlacesThePieceWithItsAnchorOnTheCell) {
     EXPECT_EQ(State()["tray"].size(), 2u);
 }
 
+// drop is dragPiece with the state fields a player needs (those brief answers): the same
+// placement, and fields equal to what state answers right after.
+TEST_F(GameCommandsTest, DropPlacesLikeDragPieceAndAnswersTheNextMovesFields) {
+    Json piece = State()["tray"][0];
+    Json answer = Run({{"op", "drop"}, {"slot", 0}, {"to", {0, 0}}});
+    ASSERT_EQ(answer["ok"], true) << answer;
+    EXPECT_EQ(answer["placed"], true);
+    Json state = State();
+    EXPECT_EQ(state["board"][0].get<std::string>()[0], '0' + piece["color"].get<int>());
+    for (const char* key : {"board", "tray", "isOver", "dialogs"}) {
+        EXPECT_EQ(answer[key], state[key]) << key;
+    }
+    EXPECT_EQ(answer.size(), 6u) << answer;
+    Json brief = Run({{"op", "brief"}});
+    brief.erase("ok");
+    answer.erase("ok");
+    answer.erase("placed");
+    EXPECT_EQ(brief, answer);
+
+    answer = Run({{"op", "drop"}, {"slot", 1}, {"to", {0, 0}}});
+    EXPECT_EQ(answer["placed"], false);
+    EXPECT_EQ(answer["tray"], State()["tray"]);
+    for (const Json& bad : {Json{{"op", "drop"}, {"slot", 0}, {"to", {0, 0}}},
+                            Json{{"op", "drop"}, {"slot", 1}, {"to", {9, 0}}}}) {
+        Json dragAnswer = bad;
+        dragAnswer["op"] = "dragPiece";
+        EXPECT_EQ(Run(bad), Run(dragAnswer)) << bad;
+    }
+}
+
 TEST_F(GameCommandsTest, DragHammerAnswersTheCellsItSmashed) {
     ASSERT_EQ(Run({{"op", "dragPiece"}, {"slot", 0}, {"to", {1, 1}}})["placed"], true);
     int filled = 0;

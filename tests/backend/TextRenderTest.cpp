@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/FontLocator.h"
+#include "platform/backend/sdl/FontSearch.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Outline.h"
@@ -111,6 +112,22 @@ TEST(FontLocatorTest, UnknownLanguageFindsNothingAndTheMessageSaysWhatToInstall)
     EXPECT_FALSE(FontLocator::Find("xx-nonexistent"));
     EXPECT_NE(FontLocator::MissingFontMessage().find("apt-get install fonts-noto-cjk"),
               std::string::npos);
+}
+
+// The search begun while a window opens must hand the text renderer the face it would have
+// found itself, once; a second take (another renderer) looks again rather than finding none.
+TEST(FontSearchTest, ABegunSearchAnswersWhatFindAnswersAndIsTakenOnce) {
+    std::optional<FontLocator::Face> found = FontLocator::Find();
+    FontSearch::Start();
+    FontSearch::Start();  // still the one search
+    for (int take = 0; take < 2; ++take) {
+        std::optional<FontLocator::Face> taken = FontSearch::Take();
+        ASSERT_EQ(taken.has_value(), found.has_value()) << take;
+        if (found) {
+            EXPECT_EQ(taken->file, found->file);
+            EXPECT_EQ(taken->index, found->index);
+        }
+    }
 }
 
 }  // namespace

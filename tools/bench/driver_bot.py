@@ -9,18 +9,32 @@ tutorial (its three scripted drops), so a data folder it has played in is
 one whose tutorial is done.
 
 Usage (from the repository root, after a Release build):
-    tools/bench/driver_bot.py --data-dir DIR [--drops 3000] [--seed 7]
+    tools/bench/driver_bot.py [--data-dir DIR] [--drops 3000] [--seed 7]
+                              [--stores memory,disk]
                               [--gemgrid build/release/src/app/gemgrid] [-- EXTRA ARGS]
-Prints the drops, the games, the wall seconds, and drops per second of wall
-time and of the driver's own CPU time (what the game costs, without this
-script's share).
+Plays once per store (`--store memory`, then the SQLite file on disk), each
+in its own data folder (DIR/memory, DIR/disk; a temporary one without
+--data-dir), and prints one line per store. The figures count the drops
+after the tutorial, over:
+  dropsPerSecond           the driver's answer time: from each command
+                           written to its answer read, summed; this script's
+                           own work between commands is left out, the pipe
+                           round trips and the store's waits on the disk are in
+  dropsPerWallSecond       the wall time of the whole loop, this script included
+  dropsPerDriverCpuSecond  the CPU time (user + system) of the gemgrid process
+  dropsPerReplaySecond     the wall time of a fresh driver replaying the same
+                           commands, all given at once (the answers must be the
+                           same): the game's own pace, with no round trips and
+                           no player in the loop; start-up and tutorial left out
 """
 
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -34,6 +48,12 @@ SHAPES = [
     ["11", "11"], ["111", "111", "111"],
     ["1", "1"], ["1", "1", "1"], ["1", "1", "1", "1"], ["1", "1", "1", "1", "1"],
 ]
+
+
+# How far the game's clock moves between two looks at a coming dialog: the
+# dialogs' animations last seconds, and every look is a round trip.
+POLL_SECONDS = 0.5
+
 # The accepted anchor of each tutorial step.
 TUTORIAL_ANCHORS = [(2, 3), (2, 4), (4, 4)]
 
@@ -62,16 +82,31 @@ def first_move(state):
     return None
 
 
+def driver_command(gemgrid, data_dir, seed, extra):
+    return [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)] + extra
+
+
 class Driver:
     def __init__(self, gemgrid, data_dir, seed, extra):
-        cmd = [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)] + extra
-        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.proc = subprocess.Popen(driver_command(gemgrid, data_dir, seed, extra),
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        # Seconds spent waiting for answers: the driver's time, not this script's.
+        self.waiting = 0.0
+        # Every line sent and every answer read, for the replay.
+        self.sent = []
+        self.answers = []
 
     def send(self, **command):
-        self.proc.stdin.write(json.dumps(command) + "\n")
+        line = json.dumps(command) + "\n"
+        t0 = time.perf_counter()
+        self.proc.stdin.write(line)
         self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
+        reply = self.proc.stdout.readline()
+        self.waiting += time.perf_counter() - t0
+        self.sent.append(line)
+        self.answers.append(reply)
+        answer = json.loads(reply)
         if not answer.get("ok"):
             raise RuntimeError(f"{command} -> {answer}")
         return answer
@@ -87,12 +122,13 @@ class Driver:
 
 
 def step_until(driver, test, seconds):
-    for _ in range(int(seconds / 0.1)):
-        state = driver.send(op="state")
-        if test(state):
-            return state
-        driver.send(op="step", seconds=0.1)
-    return driver.send(op="state")
+    """Steps POLL_SECONDS at a time until test(brief) holds (board, tray, isOver, dialogs)."""
+    for _ in range(round(seconds / POLL_SECONDS)):
+        brief = driver.send(op="brief")
+        if test(brief):
+            return brief
+        driver.send(op="step", seconds=POLL_SECONDS)
+    return driver.send(op="brief")
 
 
 def restart(driver):
@@ -124,45 +160,98 @@ def finish_tutorial(driver):
 
 
 def play(driver, drops):
-    """Plays until `drops` pieces were placed; returns the games started."""
+    """Plays until `drops` pieces were placed; returns the games started.
+
+    Between drops it reads `brief` (board, tray, isOver, dialogs), which a
+    drop's answer carries as well, never the whole state.
+    """
     finish_tutorial(driver)
     placed = 0
     games = 1
+    state = driver.send(op="brief")
     while placed < drops:
-        state = driver.send(op="state")
         if state["dialogs"] and not state["isOver"]:
             clear_dialogs(driver, state)
+            state = driver.send(op="brief")
             continue
         move = None if state["isOver"] else first_move(state)
         if move is None:
             restart(driver)
             games += 1
+            state = driver.send(op="brief")
             continue
         slot, x, y = move
-        if driver.send(op="dragPiece", slot=slot, to=[x, y])["placed"]:
+        answer = driver.send(op="drop", slot=slot, to=[x, y])
+        if answer["placed"]:
             placed += 1
+            state = answer
         else:
             clear_dialogs(driver, state)
+            state = driver.send(op="brief")
     return games
+
+
+def replay_seconds(gemgrid, data_dir, seed, extra, lines):
+    """Wall seconds of a fresh driver fed `lines` at once; returns (seconds, answers)."""
+    shutil.rmtree(data_dir, ignore_errors=True)
+    t0 = time.monotonic()
+    done = subprocess.run(driver_command(gemgrid, data_dir, seed, extra), input="".join(lines),
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True)
+    return time.monotonic() - t0, done.stdout.splitlines(keepends=True)
+
+
+def replayed_drops_per_second(gemgrid, data_dir, seed, extra, driver, start, drops):
+    """The same session replayed with no player in the loop: the game's own pace.
+
+    The driver gets every command at once, so nothing waits on a round trip;
+    the session before the timed play (start-up, tutorial) is replayed alone
+    and its time taken off.
+    """
+    whole, answers = replay_seconds(gemgrid, data_dir, seed, extra, driver.sent)
+    if answers != driver.answers:
+        raise RuntimeError("the replayed session answered differently from the played one")
+    before, _ = replay_seconds(gemgrid, data_dir, seed, extra, driver.sent[:start])
+    return round(drops / max(whole - before, 1e-9))
+
+
+def measure(gemgrid, data_dir, seed, drops, extra):
+    """Plays `drops` drops in data_dir (tutorial first); returns the figures."""
+    driver = Driver(gemgrid, data_dir, seed, extra)
+    finish_tutorial(driver)
+    start = len(driver.sent)
+    cpu0, t0, wait0 = driver.cpu_seconds(), time.monotonic(), driver.waiting
+    games = play(driver, drops)
+    wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
+    waiting = driver.waiting - wait0
+    driver.close()
+    replayed = replayed_drops_per_second(gemgrid, data_dir + "-replay", seed, extra, driver,
+                                         start, drops)
+    return {"drops": drops, "games": games, "wall": round(wall, 3),
+            "dropsPerSecond": round(drops / max(waiting, 1e-9)),
+            "dropsPerWallSecond": round(drops / max(wall, 1e-9)),
+            "dropsPerDriverCpuSecond": round(drops / max(cpu, 1e-9)),
+            "dropsPerReplaySecond": replayed}
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--gemgrid", default=os.path.join(ROOT, "build", "release", "src", "app", "gemgrid"))
-    ap.add_argument("--data-dir", required=True)
+    ap.add_argument("--data-dir", help="where the data folders go (default: a temporary folder)")
     ap.add_argument("--drops", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--stores", default="memory,disk", help="comma-separated: memory, disk")
     ap.add_argument("extra", nargs="*", help="more gemgrid options, after --")
     args = ap.parse_args()
-    driver = Driver(args.gemgrid, args.data_dir, args.seed, args.extra)
-    finish_tutorial(driver)
-    cpu0, t0 = driver.cpu_seconds(), time.monotonic()
-    games = play(driver, args.drops)
-    wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
-    driver.close()
-    print(json.dumps({"drops": args.drops, "games": games, "wall": round(wall, 3),
-                      "dropsPerWallSecond": round(args.drops / wall),
-                      "dropsPerDriverCpuSecond": round(args.drops / max(cpu, 1e-9))}))
+    stores = [s for s in args.stores.split(",") if s]
+    unknown = [s for s in stores if s not in ("memory", "disk")]
+    if unknown:
+        ap.error(f"unknown store {unknown[0]!r}; use memory or disk")
+    with tempfile.TemporaryDirectory() as tmp:
+        root = args.data_dir or tmp
+        for store in stores:
+            extra = (["--store", "memory"] if store == "memory" else []) + args.extra
+            figures = measure(args.gemgrid, os.path.join(root, store), args.seed, args.drops, extra)
+            print(json.dumps({"store": store, **figures}), flush=True)
 
 
 if __name__ == "__main__":

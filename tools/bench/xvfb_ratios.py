@@ -13,8 +13,9 @@ halfway through weighs on both alike.
 The game runs on a data folder whose tutorial is done (played once through
 the driver), so idle and drag figures are of the real game screen. Each
 figure is reported as min, median and max over the rounds, and as the ratio
-of the medians. Then a headless figure: drops per second over whole games
-through `gemgrid --driver` (tools/bench/driver_bot.py).
+of the medians. Then the headless figures, with the in-memory store and on
+disk: drops per second over whole games through `gemgrid --driver`
+(tools/bench/driver_bot.py).
 
 Usage (from the repository root, after a Release build):
     tools/bench/xvfb_ratios.py [--gemgrid build/release/src/app/gemgrid]
@@ -169,8 +170,8 @@ def report(rows, drops):
         game = statistics.median(r[key] for r in rows["game"])
         ratio = game / floor if floor > 0 else float("inf")
         print(f"{title:28s} {cells[0]:>26s} {cells[1]:>26s} {ratio:7.2f}")
-    if drops:
-        print(f"headless drops per second (--driver, whole games): {json.dumps(drops)}")
+    for store, figures in drops.items():
+        print(f"headless drops per second (--driver, whole games, {store} store): {json.dumps(figures)}")
 
 
 def main():
@@ -198,17 +199,12 @@ def main():
             for _ in range(args.rounds):
                 rows["floor"].append(one_round(floor, env, args.seconds, drag))
                 rows["game"].append(one_round(game, env, args.seconds, drag))
-            drops = None
+            drops = {}
             if args.drops > 0:
-                driver = driver_bot.Driver(args.gemgrid, os.path.join(tmp, "drops"), 7, args.extra)
-                driver_bot.finish_tutorial(driver)
-                cpu0, t0 = driver.cpu_seconds(), time.monotonic()
-                games = driver_bot.play(driver, args.drops)
-                wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
-                driver.close()
-                drops = {"drops": args.drops, "games": games,
-                         "perWallSecond": round(args.drops / wall),
-                         "perDriverCpuSecond": round(args.drops / max(cpu, 1e-9))}
+                for store in ("memory", "disk"):
+                    extra = (["--store", "memory"] if store == "memory" else []) + args.extra
+                    drops[store] = driver_bot.measure(args.gemgrid, os.path.join(tmp, "drops-" + store),
+                                                      7, args.drops, extra)
     finally:
         xvfb.terminate()
         xvfb.wait()

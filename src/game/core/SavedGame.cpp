@@ -1,5 +1,6 @@
 #include "game/core/SavedGame.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -14,19 +15,56 @@ using Json = nlohmann::json;
 constexpr int kSize = 9;
 constexpr int kColours = 6;
 
-// One text per board row from the top, one character per cell from the
-// left: '.' empty, '0'-'5' a colour; the driver's picture of the board.
-Json BoardRows(const std::array<std::array<int, 9>, 9>& cells) {
-    Json rows = Json::array();
-    for (int y = 0; y < kSize; ++y) {
-        std::string row;
-        for (int x = 0; x < kSize; ++x) {
-            int c = cells[size_t(x)][size_t(y)];
-            row += c == SavedGame::EMPTY ? '.' : char('0' + c);
-        }
-        rows.push_back(row);
+// Room for everything in a kept game's text but the generator's state.
+constexpr size_t kTextOverhead = 400;
+
+// A JSON string, escaped as the JSON library writes it.
+void AppendQuoted(std::string& text, const std::string& value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    text += '"';
+    auto plain = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    };
+    // The generator's state is digits and spaces: copied whole, not a character at a time.
+    if (std::all_of(value.begin(), value.end(), plain)) {
+        text += value;
+        text += '"';
+        return;
     }
-    return rows;
+    for (char c : value) {
+        switch (c) {
+            case '"':
+                text += "\\\"";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\b':
+                text += "\\b";
+                break;
+            case '\f':
+                text += "\\f";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            case '\t':
+                text += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    text += "\\u00";
+                    text += kHex[(c >> 4) & 0xf];
+                    text += kHex[c & 0xf];
+                } else {
+                    text += c;
+                }
+        }
+    }
+    text += '"';
 }
 
 // The reading of a text stops at the first thing wrong with it.
@@ -124,19 +162,39 @@ SavedGame::SavedGame() {
     for (auto& line : cells) line.fill(EMPTY);
 }
 
+// Written by hand, not through a JSON document: the game is kept after every move, and the
+// generator's state (six kilobytes) made the document the dearest part of a drop. The text is
+// the one the document wrote: keys in sorted order, no spaces.
 std::string SavedGame::ToText() const {
-    Json pieces = Json::array();
-    for (const Piece& p : tray) {
-        pieces.push_back({{"slot", p.slot},
-                          {"type", int(p.type) + 1},
-                          {"color", p.color},
-                          {"canInsert", p.canInsert}});
+    std::string text;
+    text.reserve(random.size() + kTextOverhead);
+    text += "{\"board\":[";
+    for (int y = 0; y < kSize; ++y) {
+        text += y == 0 ? "\"" : ",\"";
+        for (int x = 0; x < kSize; ++x) {
+            int c = cells[size_t(x)][size_t(y)];
+            text += c == EMPTY ? '.' : char('0' + c);
+        }
+        text += '"';
     }
-    Json doc = {
-        {"version", VERSION}, {"board", BoardRows(cells)}, {"tray", pieces}, {"score", score},
-        {"preBest", preBest}, {"reviveTime", reviveTime},  {"over", over},   {"drops", drops},
-        {"random", random}};
-    return doc.dump();
+    text += "],\"drops\":" + std::to_string(drops);
+    text += std::string(",\"over\":") + (over ? "true" : "false");
+    text += ",\"preBest\":" + std::to_string(preBest);
+    text += ",\"random\":";
+    AppendQuoted(text, random);
+    text += ",\"reviveTime\":" + std::to_string(reviveTime);
+    text += ",\"score\":" + std::to_string(score);
+    text += ",\"tray\":[";
+    for (size_t i = 0; i < tray.size(); ++i) {
+        const Piece& p = tray[i];
+        text += i == 0 ? "{" : ",{";
+        text += std::string("\"canInsert\":") + (p.canInsert ? "true" : "false");
+        text += ",\"color\":" + std::to_string(p.color);
+        text += ",\"slot\":" + std::to_string(p.slot);
+        text += ",\"type\":" + std::to_string(int(p.type) + 1) + "}";
+    }
+    text += "],\"version\":" + std::to_string(VERSION) + "}";
+    return text;
 }
 
 std::optional<SavedGame> SavedGame::FromText(const std::string& text, std::string& why) {

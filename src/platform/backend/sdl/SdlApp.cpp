@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/assets/AssetDir.h"
 #include "platform/audio/NullMixer.h"
+#include "platform/backend/sdl/FontSearch.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlMixer.h"
@@ -64,6 +65,8 @@ bool SdlApp::StartVideo() {
 }
 
 bool SdlApp::CreateWindow() {
+    // The font is looked up while the display and the renderer start, not after them.
+    if (options_.fontFile.empty()) FontSearch::Start();
     if (!StartVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/backend/sdl/FontLocator.h"
+#include "platform/backend/sdl/FontSearch.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -56,7 +57,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontFile)
         return;
     }
     if (fontFile.empty()) {
-        std::optional<FontLocator::Face> face = FontLocator::Find();
+        std::optional<FontLocator::Face> face = FontSearch::Take();
         if (!face) {
             Log::Error(FontLocator::MissingFontMessage());
             return;

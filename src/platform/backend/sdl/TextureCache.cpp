@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -51,7 +53,11 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
     std::filesystem::path file = spriteDir_ / (key + ".png");
     Decoded decoded;
     SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded != nullptr) {
+    if (loaded != nullptr && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        // Most sprites are stored as RGBA already: a converted copy would cost the time and
+        // the memory of a second surface.
+        decoded.normal = loaded;
+    } else if (loaded != nullptr) {
         decoded.normal = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
@@ -75,6 +81,7 @@ TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decode
         Log::Error(decoded.error);
     }
     if (decoded.normal != nullptr) SDL_FreeSurface(decoded.normal);
+    decoded.normal = nullptr;
     return entry;
 }
 
@@ -104,19 +111,76 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
         if (!Has(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
             missing.push_back(key);
     }
+    if (missing.empty()) return;
+    // Workers decode, and so does this thread, which also makes each texture as soon as its
+    // file is decoded: the uploads overlap the slowest file instead of following it.
     std::vector<Decoded> decoded(missing.size());
+    std::vector<size_t> done;
+    std::mutex mutex;
+    std::condition_variable decodedOne;
+    std::vector<size_t> order = LargestFirst(missing);
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < missing.size(); i = next++) decoded[i] = Decode(missing[i]);
+    // Decodes the next file not taken yet; false when none is left.
+    auto decodeOne = [&] {
+        size_t n = next++;
+        if (n >= order.size()) return false;
+        size_t i = order[n];
+        Decoded one = Decode(missing[i]);
+        std::lock_guard<std::mutex> lock(mutex);
+        decoded[i] = one;
+        done.push_back(i);
+        decodedOne.notify_one();
+        return true;
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads && t < missing.size(); ++t) workers.emplace_back(work);
-    work();
+    for (unsigned t = 1; t < threads && t < missing.size(); ++t) {
+        workers.emplace_back([&] {
+            while (decodeOne()) {
+            }
+        });
+    }
+    std::vector<Entry> uploaded(missing.size());
+    for (size_t count = 0; count < missing.size(); ++count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (done.empty()) {
+            lock.unlock();
+            if (!decodeOne()) {
+                lock.lock();
+                decodedOne.wait(lock, [&] { return !done.empty(); });
+                break;
+            }
+            lock.lock();
+        }
+        size_t i = done.back();
+        done.pop_back();
+        Decoded& one = decoded[i];
+        lock.unlock();
+        // Files that failed are reported below, in the order they were asked for.
+        if (one.error.empty()) uploaded[i] = Upload(missing[i], one);
+    }
     for (std::thread& w : workers) w.join();
-    for (size_t i = 0; i < missing.size(); ++i)
-        entries_.emplace(missing[i], Upload(missing[i], decoded[i]));
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (!decoded[i].error.empty()) uploaded[i] = Upload(missing[i], decoded[i]);
+    }
+    for (size_t i = 0; i < missing.size(); ++i) entries_.emplace(missing[i], uploaded[i]);
     ReturnFreedMemory();
+}
+
+// The biggest files first: the last file a worker takes is then a small one, and the wait is
+// not a big background decoded after everything else.
+std::vector<size_t> TextureCache::LargestFirst(const std::vector<std::string>& keys) const {
+    std::vector<std::uintmax_t> sizes(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::error_code error;
+        sizes[i] = std::filesystem::file_size(spriteDir_ / (keys[i] + ".png"), error);
+        if (error) sizes[i] = 0;
+    }
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    return order;
 }
 
 // The decoded pixels are freed once uploaded, but the allocator keeps the

@@ -57,6 +57,8 @@ class TextureCache {
     // The file's pixels as RGBA32.
     Decoded Decode(const std::string& key) const;
     Entry Upload(const std::string& key, Decoded& decoded);
+    // Indexes into keys, the largest file first.
+    std::vector<size_t> LargestFirst(const std::vector<std::string>& keys) const;
     static void ReturnFreedMemory();
 
     SDL_Renderer* renderer_;
