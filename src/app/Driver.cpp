@@ -97,10 +97,7 @@ pf::Vec2 Driver::ToWindow(pf::Vec2 screen) const {
 }
 
 void Driver::Pointer(pf::InputEvent::Type type, pf::Vec2 window) {
-    pf::InputEvent e;
-    e.type = type;
-    e.position = ToScreen(window);
-    Runtime().QueueInput(e);
+    Runtime().QueueInput(pf::InputEvent::Pointer(type, ToScreen(window)));
     backend_.Frame();
 }
 

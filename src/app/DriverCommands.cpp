@@ -85,13 +85,7 @@ Json Key(Driver& driver, const Json& command) {
     if (key != "back")
         throw DriverError("unknown key " + DriverError::Quoted(key) + " (known: back)");
     // A whole press, let go within the frame: the game acts on the release.
-    pf::InputEvent e;
-    e.type = pf::InputEvent::Type::Key;
-    e.key = pf::Key::Escape;
-    for (bool down : {true, false}) {
-        e.flag = down;
-        driver.Runtime().QueueInput(e);
-    }
+    for (bool down : {true, false}) driver.Runtime().QueueInput(pf::InputEvent::Back(down));
     driver.Backend().Frame();
     return nullptr;
 }

@@ -39,6 +39,11 @@ struct InputEvent {
     // Key: true for the press, false for the release. Focus: gained.
     // Pause: paused (game time then stands still until the resume).
     bool flag = false;
+
+    static InputEvent Pointer(Type type, Vec2 at) { return {type, at, Key::Escape, false}; }
+    static InputEvent Flag(Type type, bool flag) { return {type, {}, Key::Escape, flag}; }
+    // The back key's press (down) or release.
+    static InputEvent Back(bool down) { return {Type::Key, {}, Key::Escape, down}; }
 };
 
 class Runtime {

@@ -34,23 +34,15 @@ void WebDriverPage::OnPointer(Pointer kind, float x, float y) {
 }
 
 void WebDriverPage::OnBack() {
-    pf::InputEvent e;
-    e.type = pf::InputEvent::Type::Key;
-    e.key = pf::Key::Escape;
-    backend_.GetRuntime().QueueInput(e);
+    backend_.GetRuntime().QueueInput(pf::InputEvent::Back(false));
     FrameAndShow();
 }
 
 // The virtual clock does not run on its own: the game hears of it with the
 // next frame that a line or an event runs.
 void WebDriverPage::OnShown(bool shown) {
-    pf::InputEvent e;
-    e.type = pf::InputEvent::Type::Focus;
-    e.flag = shown;
-    backend_.GetRuntime().QueueInput(e);
-    e.type = pf::InputEvent::Type::Pause;
-    e.flag = !shown;
-    backend_.GetRuntime().QueueInput(e);
+    backend_.GetRuntime().QueueInput(pf::InputEvent::Flag(pf::InputEvent::Type::Focus, shown));
+    backend_.GetRuntime().QueueInput(pf::InputEvent::Flag(pf::InputEvent::Type::Pause, !shown));
 }
 
 // The driver's screen keeps its size; the page only scales the canvas.

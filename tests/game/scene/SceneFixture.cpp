@@ -127,10 +127,7 @@ void SceneFixture::Restart() {
 }
 
 void SceneFixture::Input(int type, pf::Vec2 screen) {
-    pf::InputEvent e;
-    e.type = pf::InputEvent::Type(type);
-    e.position = screen;
-    rt_->QueueInput(e);
+    rt_->QueueInput(pf::InputEvent::Pointer(pf::InputEvent::Type(type), screen));
     Frame();
 }
 
@@ -161,11 +158,7 @@ pf::Vec2 SceneFixture::CenterOf(const std::string& name) {
 }
 
 void SceneFixture::BackKey(bool down) {
-    pf::InputEvent e;
-    e.type = pf::InputEvent::Type::Key;
-    e.key = pf::Key::Escape;
-    e.flag = down;
-    rt_->QueueInput(e);
+    rt_->QueueInput(pf::InputEvent::Back(down));
     Frame();
 }
 

@@ -8,17 +8,11 @@ namespace pf {
 namespace {
 
 void QueuePointer(Runtime& rt, InputEvent::Type type, Vec2 at) {
-    InputEvent e;
-    e.type = type;
-    e.position = at;
-    rt.QueueInput(e);
+    rt.QueueInput(InputEvent::Pointer(type, at));
 }
 
 void QueueFlag(Runtime& rt, InputEvent::Type type, bool flag) {
-    InputEvent e;
-    e.type = type;
-    e.flag = flag;
-    rt.QueueInput(e);
+    rt.QueueInput(InputEvent::Flag(type, flag));
 }
 
 }  // namespace
@@ -127,11 +121,7 @@ SdlInput::Result SdlInput::HandleKey(const SDL_KeyboardEvent& event, Runtime& rt
     // window and let go over ours is not a back press.
     if (down == backDown_) return Result::None;
     backDown_ = down;
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = Key::Escape;
-    e.flag = down;
-    rt.QueueInput(e);
+    rt.QueueInput(InputEvent::Back(down));
     return Result::Input;
 }
 

@@ -18,10 +18,7 @@ namespace {
 constexpr double kMaxDelta = 0.1;
 
 void QueueFlag(Runtime& rt, InputEvent::Type type, bool flag) {
-    InputEvent e;
-    e.type = type;
-    e.flag = flag;
-    rt.QueueInput(e);
+    rt.QueueInput(InputEvent::Flag(type, flag));
 }
 
 }  // namespace
@@ -91,10 +88,7 @@ void WebLoop::OnPointer(Pointer kind, float x, float y) {
 }
 
 void WebLoop::OnBack() {
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = Key::Escape;
-    Queue(e);
+    Queue(InputEvent::Back(false));
 }
 
 void WebLoop::OnShown(bool shown) {

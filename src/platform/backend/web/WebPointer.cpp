@@ -6,10 +6,7 @@ namespace pf {
 namespace {
 
 void QueuePointer(Runtime& rt, InputEvent::Type type, Vec2 at) {
-    InputEvent e;
-    e.type = type;
-    e.position = at;
-    rt.QueueInput(e);
+    rt.QueueInput(InputEvent::Pointer(type, at));
 }
 
 }  // namespace
