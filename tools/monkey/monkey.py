@@ -19,7 +19,8 @@ OPPO application id. After every event it checks:
   - the driver never crashes and answers every well-formed command
 
 A run is fixed by its seed and its number of events, so the line it prints on
-a violation replays exactly that run.
+a violation replays exactly that run. When the game dies (a sanitizer's report,
+a failed check), the last lines of its log come with the violation.
 
   tools/monkey/monkey.py --events 50000 --jobs 4          # 4 seeds in parallel
   tools/monkey/monkey.py --seed 17 --events 1234 --verbose # replay one run
@@ -72,8 +73,16 @@ class Game:
         args = [gemgrid, "--driver", "--data-dir", data_dir, "--seed", str(seed)]
         if app_id:
             args += ["--app-id", app_id]
+        # The game's log goes to a file: a sanitizer's report or a failed
+        # check is the last thing it wrote before it died.
+        self.log_file = tempfile.TemporaryFile(mode="w+", prefix="monkey-log-")
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True, bufsize=1)
+                                     stderr=self.log_file, text=True, bufsize=1)
+
+    def last_log(self, lines=12):
+        self.log_file.seek(0)
+        tail = self.log_file.read().splitlines()[-lines:]
+        return "".join("\n    | " + line for line in tail)
 
     def send(self, command):
         line = command if isinstance(command, str) else json.dumps(command)
@@ -85,7 +94,7 @@ class Game:
             answer = ""
         if not answer:
             code = self.proc.poll()
-            raise Violation(f"the driver died (exit {code}) on {line[:200]}")
+            raise Violation(f"the driver died (exit {code}) on {line[:200]}{self.last_log()}")
         try:
             return json.loads(answer)
         except ValueError:
@@ -109,7 +118,7 @@ class Game:
             self.proc.wait()
             raise Violation("the driver did not end after its input closed")
         if not hard and self.proc.returncode != 0:
-            raise Violation(f"the driver exited with {self.proc.returncode}")
+            raise Violation(f"the driver exited with {self.proc.returncode}{self.last_log()}")
 
 
 class Monkey:
