@@ -2,7 +2,9 @@
 // picture must stay, pixel for pixel, what drawing the whole frame gives,
 // through everything the game changes: a piece dragged over the board with
 // its preview, drops filling cells and clearing lines, labels changing,
-// tweens, a dialog opening above the board and closing again.
+// tweens, a dialog opening above the board and closing again. Twice: on a
+// screen that keeps its pixels between frames (the picture stays there) and
+// on one that loses them (the picture moves to a render target).
 #include <SDL.h>
 
 #include <memory>
@@ -43,6 +45,8 @@ class Picture {
         return *surface_;
     }
     void Discard() { scene_->DiscardPicture(); }
+    // What a screen that keeps no pixels between frames shows afterwards.
+    void Scribble() { SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 200, 0, 200)); }
 
   private:
     SDL_Surface* surface_ = nullptr;
@@ -50,7 +54,7 @@ class Picture {
     std::unique_ptr<pf::SceneRenderer> scene_;
 };
 
-class RetainedDrawSceneTest : public SceneFixture {
+class RetainedDrawSceneTest : public SceneFixture, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         LaunchOptions options;
@@ -67,6 +71,19 @@ class RetainedDrawSceneTest : public SceneFixture {
         SceneFixture::TearDown();
     }
 
+    bool ScreenKeepsPixels() const { return GetParam(); }
+
+    // The top-left pixel carries the kept picture's mark, one step of a
+    // colour channel away from the picture.
+    static bool SamePixel(int x, int y, Uint32 a, Uint32 b) {
+        if (a == b) return true;
+        if (x != 0 || y != 0) return false;
+        for (int shift = 0; shift < 32; shift += 8) {
+            int d = int((a >> shift) & 255) - int((b >> shift) & 255);
+            if (d < -1 || d > 1) return false;
+        }
+        return true;
+    }
     void ExpectSamePictures(const std::string& when) {
         const SDL_Surface& a = retained_->Draw(Rt());
         const SDL_Surface& b = whole_->Draw(Rt());
@@ -75,7 +92,7 @@ class RetainedDrawSceneTest : public SceneFixture {
             const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
             const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
             for (int x = 0; x < kWidth; ++x) {
-                if (rowA[x] == rowB[x]) continue;
+                if (SamePixel(x, y, rowA[x], rowB[x])) continue;
                 if (differing++ == 0) firstX = x, firstY = y;
             }
         }
@@ -86,6 +103,7 @@ class RetainedDrawSceneTest : public SceneFixture {
             << " vs "
             << (firstY >= 0 ? static_cast<const Uint32*>(b.pixels)[firstY * b.pitch / 4 + firstX]
                             : 0);
+        if (!ScreenKeepsPixels()) retained_->Scribble();
     }
     // Frames for `seconds`, both pictures compared after every one.
     void StepComparing(double seconds, const std::string& when) {
@@ -108,7 +126,7 @@ class RetainedDrawSceneTest : public SceneFixture {
     std::unique_ptr<Picture> whole_;
 };
 
-TEST_F(RetainedDrawSceneTest, DraggingAPieceOverTheBoardAndLettingItGoBack) {
+TEST_P(RetainedDrawSceneTest, DraggingAPieceOverTheBoardAndLettingItGoBack) {
     pf::Vec2 at = TrayPieceAt(1);
     Press(at);
     ExpectSamePictures("the piece lifted");
@@ -120,12 +138,18 @@ TEST_F(RetainedDrawSceneTest, DraggingAPieceOverTheBoardAndLettingItGoBack) {
         Move(at);
         ExpectSamePictures("dragging");
     }
+    if (!ScreenKeepsPixels()) {
+        bool moved = false;
+        for (const auto& line : log.Lines())
+            moved = moved || line.text.find("does not keep its pixels") != std::string::npos;
+        EXPECT_TRUE(moved) << "the picture stayed on a screen that lost it";
+    }
     // Far below the board: it goes back to the tray.
     Release(TrayPieceAt(0) - pf::Vec2{0, 80});
     StepComparing(1.0, "the piece going back");
 }
 
-TEST_F(RetainedDrawSceneTest, DropsFillCellsClearLinesAndChangeTheScore) {
+TEST_P(RetainedDrawSceneTest, DropsFillCellsClearLinesAndChangeTheScore) {
     int moves = 0;
     while (State()["stats"]["linesCleared"] == 0 && moves < 60) {
         ASSERT_TRUE(PlayOneMove());
@@ -137,7 +161,7 @@ TEST_F(RetainedDrawSceneTest, DropsFillCellsClearLinesAndChangeTheScore) {
     StepComparing(1.5, "the clear's animations");
 }
 
-TEST_F(RetainedDrawSceneTest, ADialogOpensAboveTheBoardAndCloses) {
+TEST_P(RetainedDrawSceneTest, ADialogOpensAboveTheBoardAndCloses) {
     ASSERT_TRUE(PlayOneMove());
     StepComparing(0.3, "a drop");
     Tap("OnBtnPause");
@@ -147,11 +171,16 @@ TEST_F(RetainedDrawSceneTest, ADialogOpensAboveTheBoardAndCloses) {
     StepComparing(0.8, "the dialog closing");
 }
 
-TEST_F(RetainedDrawSceneTest, ADiscardedPictureIsDrawnWholeAgain) {
+TEST_P(RetainedDrawSceneTest, ADiscardedPictureIsDrawnWholeAgain) {
     ASSERT_TRUE(PlayOneMove());
     retained_->Discard();
     ExpectSamePictures("after a discard");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RetainedDrawSceneTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "KeepingPixels" : "LosingPixels";
+                         });
 
 }  // namespace
 }  // namespace gg::test

@@ -6,7 +6,7 @@
 #include "platform/backend/sdl/DamageRegion.h"
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/DrawListDiff.h"
-#include "platform/backend/sdl/RetainedCanvas.h"
+#include "platform/backend/sdl/KeptPicture.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiDrawer.h"
@@ -29,8 +29,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Options options)
       textures_(std::make_unique<TextureCache>(renderer, options_.assetDir / "sprites")),
       text_(std::make_unique<TextRenderer>(renderer, options_.fontFile)),
       drawer_(std::make_unique<UiDrawer>(renderer, *textures_, *text_)),
-      canvas_(options_.retained ? std::make_unique<RetainedCanvas>(renderer, options_.surfaceFormat)
-                                : nullptr),
+      picture_(options_.retained ? std::make_unique<KeptPicture>(renderer, options_.surfaceFormat)
+                                 : nullptr),
       current_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()),
       damage_(std::make_unique<DamageRegion>()) {}
@@ -40,19 +40,18 @@ SceneRenderer::~SceneRenderer() = default;
 void SceneRenderer::Draw(Runtime& rt) {
     drawer_->Build(rt, *current_);
     int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (canvas_ && canvas_->Ensure(w, h)) {
+    if (picture_ && picture_->Begin(w, h)) {
         damage_->Reset(w, h);
-        if (canvas_->HasPicture()) {
+        if (picture_->HasPicture()) {
             DrawListDiff::Collect(*shown_, *current_, *damage_);
         } else {
             damage_->AddScreen();
         }
         DrawDamage(*current_);
-        canvas_->SetHasPicture();
-        canvas_->Show();
+        picture_->End(damage_->Touches(picture_->Probe()));
     } else {
-        SDL_SetRenderTarget(renderer_, nullptr);
         DrawWhole(*current_);
     }
     std::swap(current_, shown_);
@@ -78,21 +77,19 @@ void SceneRenderer::DrawWhole(const DrawList& list) {
 void SceneRenderer::DrawDamage(const DrawList& list) {
     if (damage_->Empty()) return;
     if (damage_->Area() * 100 >= damage_->ScreenArea() * kWholeRedrawPercent) {
-        SDL_SetRenderTarget(renderer_, canvas_->Target());
         DrawWhole(list);
         return;
     }
-    if (SDL_Texture* scratch = canvas_->Scratch()) {
+    if (SDL_Texture* scratch = picture_->Scratch()) {
         // Whole items into the scratch, then only the damage into the picture.
         SDL_SetRenderTarget(renderer_, scratch);
         FillClear(nullptr);
         drawer_->Draw(list, *damage_);
-        SDL_SetRenderTarget(renderer_, canvas_->Target());
+        SDL_SetRenderTarget(renderer_, picture_->Target());
         for (const SDL_Rect& rect : damage_->Rects())
             SDL_RenderCopy(renderer_, scratch, &rect, &rect);
         return;
     }
-    SDL_SetRenderTarget(renderer_, canvas_->Target());
     for (const SDL_Rect& rect : damage_->Rects()) {
         SDL_RenderSetClipRect(renderer_, &rect);
         FillClear(&rect);
@@ -102,9 +99,8 @@ void SceneRenderer::DrawDamage(const DrawList& list) {
 }
 
 void SceneRenderer::DiscardPicture() {
-    if (canvas_) canvas_->Discard();
+    if (picture_) picture_->Discard();
 }
-
 bool SceneRenderer::HasFont() const {
     return text_->HasFont();
 }

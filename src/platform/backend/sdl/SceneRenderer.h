@@ -25,7 +25,7 @@ namespace pf {
 
 class DamageRegion;
 class DrawList;
-class RetainedCanvas;
+class KeptPicture;
 class Runtime;
 class TextureCache;
 class TextRenderer;
@@ -65,7 +65,7 @@ class SceneRenderer {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiDrawer> drawer_;
-    std::unique_ptr<RetainedCanvas> canvas_;
+    std::unique_ptr<KeptPicture> picture_;
     // This frame's list and the one the kept picture shows.
     std::unique_ptr<DrawList> current_;
     std::unique_ptr<DrawList> shown_;
