@@ -30,8 +30,8 @@ void BuildScreen(pf::Runtime& rt, pf::SpriteRegistry& sprites,
         pf::Node* node = canvas->CreateChild("n" + std::to_string(i));
         pf::RectTransform& rect = node->MakeRect();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.anchoredPosition = {36.0f + float(i % 10) * 72, 40.0f + float(i / 10) * 78};
-        rect.sizeDelta = {70, 70};
+        rect.SetAnchoredPosition({36.0f + float(i % 10) * 72, 40.0f + float(i / 10) * 78});
+        rect.SetSizeDelta({70, 70});
         if (i < 150) {
             node->AddComponent<pf::Image>()->SetSprite(
                 names.empty() ? nullptr : sprites.Find(names[size_t(i) % names.size()]));
