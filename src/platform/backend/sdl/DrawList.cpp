@@ -31,10 +31,20 @@ void DrawList::Commit(Item item) {
     items_.push_back(item);
 }
 
+size_t DrawList::TopCover(const SDL_Rect& rect) const {
+    for (size_t i = items_.size(); i-- > 0;) {
+        SDL_Rect inside;
+        const SDL_Rect& cover = items_[i].cover;
+        if (SDL_IntersectRect(&cover, &rect, &inside) && SDL_RectEquals(&inside, &rect)) return i;
+    }
+    return items_.size();
+}
+
 bool DrawList::SameDrawing(const Item& mine, const DrawList& other, const Item& theirs) const {
     if (mine.owner != theirs.owner || mine.texture != theirs.texture ||
         mine.textureSerial != theirs.textureSerial || mine.blend != theirs.blend ||
-        mine.copies != theirs.copies || mine.vertexCount != theirs.vertexCount ||
+        mine.copies != theirs.copies || mine.opaque != theirs.opaque ||
+        mine.vertexCount != theirs.vertexCount ||
         std::memcmp(&mine.color, &theirs.color, sizeof mine.color) != 0) {
         return false;
     }

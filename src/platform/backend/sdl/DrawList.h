@@ -28,7 +28,12 @@ class DrawList {
         std::uint32_t vertexCount = 0;
         // Upright quads (six vertices each) drawn as plain rectangle copies.
         bool copies = false;
+        // Every pixel it draws is fully opaque: drawn without blending.
+        bool opaque = false;
         SDL_Rect bounds{0, 0, 0, 0};  // output pixels, y down
+        // The pixels it paints over entirely (an opaque copy of one quad);
+        // empty for the others.
+        SDL_Rect cover{0, 0, 0, 0};
     };
 
     void Clear();
@@ -41,6 +46,9 @@ class DrawList {
 
     const std::vector<Item>& Items() const { return items_; }
     const SDL_Vertex* VerticesOf(const Item& item) const { return &vertices_[item.firstVertex]; }
+    // The topmost item that paints over all of `rect`, or Items().size()
+    // when none does: nothing under it shows there.
+    size_t TopCover(const SDL_Rect& rect) const;
     // The two items draw exactly the same pixels.
     bool SameDrawing(const Item& mine, const DrawList& other, const Item& theirs) const;
 

@@ -92,8 +92,14 @@ void SceneRenderer::DrawDamage(const DrawList& list) {
     }
     for (const SDL_Rect& rect : damage_->Rects()) {
         SDL_RenderSetClipRect(renderer_, &rect);
-        FillClear(&rect);
-        drawer_->Draw(list, rect);
+        // What an opaque item paints over entirely needs neither clearing
+        // nor the items under it.
+        size_t first = list.TopCover(rect);
+        if (first == list.Items().size()) {
+            first = 0;
+            FillClear(&rect);
+        }
+        drawer_->Draw(list, rect, first);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -26,6 +26,9 @@ class TextureCache {
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
+        // Every pixel fully opaque: drawn whole at full alpha, it hides what
+        // is under it and needs no blending.
+        bool opaque = false;
         bool greyTried = false;
     };
 
@@ -46,11 +49,14 @@ class TextureCache {
 
     // Turns every pixel into its luminance, keeping alpha (RGBA32 surfaces).
     static void Desaturate(SDL_Surface& surface);
+    // Whether every pixel has full alpha (RGBA32 surfaces).
+    static bool IsOpaque(const SDL_Surface& surface);
 
   private:
     // Pixels of one file, made off the main thread; textures are made on it.
     struct Decoded {
         SDL_Surface* normal = nullptr;
+        bool opaque = false;
         std::string error;
     };
 

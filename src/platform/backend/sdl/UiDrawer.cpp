@@ -87,6 +87,7 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
     const TextureCache::Entry* entry = sprite ? textures_.Get(sprite->TextureKey()) : nullptr;
     SDL_Texture* texture = nullptr;
     SDL_FRect region{0, 0, 1, 1};
+    bool opaque = false;
     if (entry != nullptr) {
         texture = entry->normal;
         if (image.GetMaterial() == Graphic::Material::Grey) {
@@ -95,10 +96,12 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
         float w = float(entry->width), h = float(entry->height);
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
+        opaque = entry->opaque && sprite->rect.x == 0 && sprite->rect.y == 0 &&
+                 sprite->rect.width == w && sprite->rect.height == h;
     }
     bool additive = image.GetMaterial() == Graphic::Material::Additive;
     AddMesh(&image, texture, 0, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color,
-            region);
+            region, opaque);
 }
 
 namespace {
@@ -139,7 +142,7 @@ SDL_Rect Snapped(SDL_FPoint topLeft, SDL_FPoint bottomRight, float sx, float sy)
 // the top-left; mesh uvs are fractions of the sprite from the bottom-left.
 void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t textureSerial,
                        SDL_BlendMode blend, const Frame& frame, Color color,
-                       const SDL_FRect& texRegion) {
+                       const SDL_FRect& texRegion, bool opaqueTexture) {
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex>& vertices = list_->Vertices();
     DrawList::Item item;
@@ -168,6 +171,11 @@ void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t te
     // triangles (a full-screen background); upright quads need none.
     item.copies = texture != nullptr && upright &&
                   AllCopyable(&vertices[item.firstVertex], vertices.size() - item.firstVertex);
+    item.opaque = opaqueTexture && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND;
+    if (item.opaque && vertices.size() - item.firstVertex == 6) {
+        const SDL_Vertex* v = &vertices[item.firstVertex];
+        item.cover = Snapped(v[1].position, v[5].position, 1, 1);
+    }
     list_->Commit(item);
 }
 
@@ -175,9 +183,9 @@ void UiDrawer::Draw(const DrawList& list) {
     for (size_t i = 0; i < list.Items().size(); ++i) DrawItem(list, int(i));
 }
 
-void UiDrawer::Draw(const DrawList& list, const SDL_Rect& only) {
+void UiDrawer::Draw(const DrawList& list, const SDL_Rect& only, size_t first) {
     const auto& items = list.Items();
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = first; i < items.size(); ++i) {
         if (SDL_HasIntersection(&items[i].bounds, &only)) DrawItem(list, int(i));
     }
 }
@@ -192,10 +200,13 @@ void UiDrawer::Draw(const DrawList& list, const DamageRegion& only) {
 void UiDrawer::DrawItem(const DrawList& list, int index) {
     const DrawList::Item& item = list.Items()[size_t(index)];
     const SDL_Vertex* vertices = list.VerticesOf(item);
+    // Opaque pixels at full alpha blend to themselves: a plain copy is the
+    // same picture for less work.
+    SDL_BlendMode blend = item.opaque ? SDL_BLENDMODE_NONE : item.blend;
     if (item.texture == nullptr) {
-        SDL_SetRenderDrawBlendMode(renderer_, item.blend);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
     } else {
-        SDL_SetTextureBlendMode(item.texture, item.blend);
+        SDL_SetTextureBlendMode(item.texture, blend);
     }
     if (item.copies) {
         CopyQuads(item.texture, vertices, int(item.vertexCount), item.color);
@@ -262,7 +273,7 @@ void UiDrawer::AddText(const Text& text, const Frame& frame) {
     mesh_.clear();
     ImageMesh::AddQuad({x, y, w, h}, {0, 0, 1, 1}, mesh_);
     AddMesh(&text, label->texture, label->serial, SDL_BLENDMODE_BLEND, frame, Color(1, 1, 1, alpha),
-            SDL_FRect{0, 0, 1, 1});
+            SDL_FRect{0, 0, 1, 1}, false);
 }
 
 }  // namespace pf

@@ -38,7 +38,8 @@ class UiDrawer {
     void Build(Runtime& rt, DrawList& out);
     // Draws the list's items; with `only`, just the items that touch it.
     void Draw(const DrawList& list);
-    void Draw(const DrawList& list, const SDL_Rect& only);
+    // From item `first` on, those that touch `only`.
+    void Draw(const DrawList& list, const SDL_Rect& only, size_t first);
     void Draw(const DrawList& list, const DamageRegion& only);
 
   private:
@@ -57,8 +58,11 @@ class UiDrawer {
     void AddImage(const Image& image, const Frame& frame);
     void AddText(const Text& text, const Frame& frame);
     // Appends mesh_, placed in the node's frame, as one item.
+    // `opaqueTexture`: the texture is opaque and the region all of it, so
+    // filtering never reaches past its edge.
     void AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t textureSerial,
-                 SDL_BlendMode blend, const Frame& frame, Color color, const SDL_FRect& texRegion);
+                 SDL_BlendMode blend, const Frame& frame, Color color, const SDL_FRect& texRegion,
+                 bool opaqueTexture);
     void DrawItem(const DrawList& list, int index);
     void CopyQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int count, SDL_Color color);
 
