@@ -61,7 +61,7 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
         decoded.normal = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    if (decoded.normal != nullptr) decoded.opaque = IsOpaque(*decoded.normal);
+    if (decoded.normal != nullptr) decoded.opaque = OpaqueBlocks(*decoded.normal);
     if (decoded.normal == nullptr) {
         decoded.error = "Sprites: cannot load " + file.string() + " (" + IMG_GetError() +
                         "); regenerate the art with tools/assetgen/generate.py";
@@ -69,23 +69,12 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
     return decoded;
 }
 
-bool TextureCache::IsOpaque(const SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        // RGBA32 keeps alpha in the fourth byte of every pixel.
-        for (int x = 0; x < surface.w; ++x) {
-            if (row[x * 4 + 3] != 255) return false;
-        }
-    }
-    return true;
-}
-
 TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decoded) {
     Entry entry;
     if (decoded.normal != nullptr) {
         entry.width = decoded.normal->w;
         entry.height = decoded.normal->h;
-        entry.opaque = decoded.opaque;
+        entry.opaque = std::move(decoded.opaque);
         entry.normal = SDL_CreateTextureFromSurface(renderer_, decoded.normal);
         if (entry.normal == nullptr) {
             Log::Error("Sprites: cannot make a texture of '" + key + "' (" + SDL_GetError() + ")");

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/OpaqueBlocks.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,9 +28,8 @@ class TextureCache {
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
-        // Every pixel fully opaque: drawn whole at full alpha, it hides what
-        // is under it and needs no blending.
-        bool opaque = false;
+        // Where the texture is fully opaque.
+        OpaqueBlocks opaque;
         bool greyTried = false;
     };
 
@@ -49,14 +50,12 @@ class TextureCache {
 
     // Turns every pixel into its luminance, keeping alpha (RGBA32 surfaces).
     static void Desaturate(SDL_Surface& surface);
-    // Whether every pixel has full alpha (RGBA32 surfaces).
-    static bool IsOpaque(const SDL_Surface& surface);
 
   private:
     // Pixels of one file, made off the main thread; textures are made on it.
     struct Decoded {
         SDL_Surface* normal = nullptr;
-        bool opaque = false;
+        OpaqueBlocks opaque;
         std::string error;
     };
 

@@ -87,7 +87,7 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
     const TextureCache::Entry* entry = sprite ? textures_.Get(sprite->TextureKey()) : nullptr;
     SDL_Texture* texture = nullptr;
     SDL_FRect region{0, 0, 1, 1};
-    bool opaque = false;
+    const OpaqueBlocks* opacity = nullptr;
     if (entry != nullptr) {
         texture = entry->normal;
         if (image.GetMaterial() == Graphic::Material::Grey) {
@@ -96,12 +96,11 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
         float w = float(entry->width), h = float(entry->height);
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
-        opaque = entry->opaque && sprite->rect.x == 0 && sprite->rect.y == 0 &&
-                 sprite->rect.width == w && sprite->rect.height == h;
+        opacity = &entry->opaque;
     }
     bool additive = image.GetMaterial() == Graphic::Material::Additive;
     AddMesh(&image, texture, 0, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color,
-            region, opaque);
+            region, opacity);
 }
 
 namespace {
@@ -142,7 +141,7 @@ SDL_Rect Snapped(SDL_FPoint topLeft, SDL_FPoint bottomRight, float sx, float sy)
 // the top-left; mesh uvs are fractions of the sprite from the bottom-left.
 void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t textureSerial,
                        SDL_BlendMode blend, const Frame& frame, Color color,
-                       const SDL_FRect& texRegion, bool opaqueTexture) {
+                       const SDL_FRect& texRegion, const OpaqueBlocks* opacity) {
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex>& vertices = list_->Vertices();
     DrawList::Item item;
@@ -171,12 +170,35 @@ void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t te
     // triangles (a full-screen background); upright quads need none.
     item.copies = texture != nullptr && upright &&
                   AllCopyable(&vertices[item.firstVertex], vertices.size() - item.firstVertex);
-    item.opaque = opaqueTexture && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND;
-    if (item.opaque && vertices.size() - item.firstVertex == 6) {
-        const SDL_Vertex* v = &vertices[item.firstVertex];
-        item.cover = Snapped(v[1].position, v[5].position, 1, 1);
-    }
+    if (opacity != nullptr && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND)
+        FindCover(item, *opacity);
     list_->Commit(item);
+}
+
+// An opaque quad hides what is under it: the largest one is the item's
+// cover; when all are, the item needs no blending.
+void UiDrawer::FindCover(DrawList::Item& item, const OpaqueBlocks& opacity) const {
+    const SDL_Vertex* vertices = &list_->Vertices()[item.firstVertex];
+    size_t count = list_->Vertices().size() - item.firstVertex;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h) != 0) return;
+    bool all = true;
+    long coverArea = 0;
+    for (size_t i = 0; i < count; i += 6) {
+        const SDL_Vertex* v = vertices + i;
+        SDL_Rect src = Snapped(v[1].tex_coord, v[5].tex_coord, float(w), float(h));
+        // Filtering reaches a texel past the edge.
+        if (!opacity.Covers(src.x - 1, src.y - 1, src.w + 2, src.h + 2)) {
+            all = false;
+            continue;
+        }
+        SDL_Rect dst = Snapped(v[1].position, v[5].position, 1, 1);
+        if (long(dst.w) * dst.h > coverArea) {
+            coverArea = long(dst.w) * dst.h;
+            item.cover = dst;
+        }
+    }
+    item.opaque = all;
 }
 
 void UiDrawer::Draw(const DrawList& list) {
@@ -273,7 +295,7 @@ void UiDrawer::AddText(const Text& text, const Frame& frame) {
     mesh_.clear();
     ImageMesh::AddQuad({x, y, w, h}, {0, 0, 1, 1}, mesh_);
     AddMesh(&text, label->texture, label->serial, SDL_BLENDMODE_BLEND, frame, Color(1, 1, 1, alpha),
-            SDL_FRect{0, 0, 1, 1}, false);
+            SDL_FRect{0, 0, 1, 1}, nullptr);
 }
 
 }  // namespace pf

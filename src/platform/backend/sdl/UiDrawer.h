@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/ImageMesh.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/core/Color.h"
@@ -23,9 +24,9 @@ namespace pf {
 
 class Canvas;
 class DamageRegion;
-class DrawList;
 class Image;
 class Node;
+class OpaqueBlocks;
 class Runtime;
 class Text;
 class TextureCache;
@@ -58,11 +59,11 @@ class UiDrawer {
     void AddImage(const Image& image, const Frame& frame);
     void AddText(const Text& text, const Frame& frame);
     // Appends mesh_, placed in the node's frame, as one item.
-    // `opaqueTexture`: the texture is opaque and the region all of it, so
-    // filtering never reaches past its edge.
+    // `opacity`: where the texture is opaque (null: nowhere known).
     void AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t textureSerial,
                  SDL_BlendMode blend, const Frame& frame, Color color, const SDL_FRect& texRegion,
-                 bool opaqueTexture);
+                 const OpaqueBlocks* opacity);
+    void FindCover(DrawList::Item& item, const OpaqueBlocks& opacity) const;
     void DrawItem(const DrawList& list, int index);
     void CopyQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int count, SDL_Color color);
 
