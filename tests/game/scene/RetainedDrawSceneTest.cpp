@@ -127,12 +127,17 @@ class RetainedDrawSceneTest : public SceneFixture, public testing::WithParamInte
 };
 
 TEST_P(RetainedDrawSceneTest, DraggingAPieceOverTheBoardAndLettingItGoBack) {
+    StepComparing(1.5, "the game coming in");
     pf::Vec2 at = TrayPieceAt(1);
     Press(at);
     ExpectSamePictures("the piece lifted");
-    // Up over the board, then across it and back: the preview follows.
-    const pf::Vec2 path[] = {{0, 40}, {0, 40}, {0, 40}, {0, 40},   {-40, 20},  {-40, 0},
-                             {80, 0}, {80, 0}, {40, 0}, {-30, 10}, {-30, -10}, {0, -60}};
+    // Up over the board, then across it and back: the preview follows,
+    // changing under the piece now and then, while small steps move the
+    // piece alone.
+    const pf::Vec2 path[] = {{0, 40}, {0, 40}, {0, 40},    {0, 40}, {2, 0},  {2, 0},
+                             {2, 0},  {2, 0},  {-40, 20},  {2, 0},  {2, 0},  {-40, 0},
+                             {80, 0}, {2, 0},  {2, 0},     {80, 0}, {40, 0}, {-30, 10},
+                             {2, 0},  {2, 0},  {-30, -10}, {0, -60}};
     for (pf::Vec2 step : path) {
         at += step;
         Move(at);
