@@ -107,6 +107,7 @@ void SceneRenderer::DrawDamage(const DrawList& list) {
 void SceneRenderer::DiscardPicture() {
     if (picture_) picture_->Discard();
 }
+
 bool SceneRenderer::HasFont() const {
     return text_->HasFont();
 }
