@@ -1,6 +1,8 @@
 // Cost of drawing: a full software render of a screen of sprites and labels
-// (what a changed frame, a screenshot or the driver pays), and of an idle
-// frame whose updates run but which is not drawn.
+// (what a changed frame, a screenshot or the driver pays), a retained frame
+// in which one sprite moves (what a drag frame pays: only its damage), and
+// an idle frame whose updates run but which is not drawn.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/assets/AssetDir.h"
 #include "platform/assets/SpriteManifest.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -30,8 +33,8 @@ void BuildScreen(pf::Runtime& rt, pf::SpriteRegistry& sprites,
         pf::Node* node = canvas->CreateChild("n" + std::to_string(i));
         pf::RectTransform& rect = node->MakeRect();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.anchoredPosition = {36.0f + float(i % 10) * 72, 40.0f + float(i / 10) * 78};
-        rect.sizeDelta = {70, 70};
+        rect.SetAnchoredPosition({36.0f + float(i % 10) * 72, 40.0f + float(i / 10) * 78});
+        rect.SetSizeDelta({70, 70});
         if (i < 150) {
             node->AddComponent<pf::Image>()->SetSprite(
                 names.empty() ? nullptr : sprites.Find(names[size_t(i) % names.size()]));
@@ -62,6 +65,31 @@ void BM_RenderFullFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(screen.backend.Render());
 }
 BENCHMARK(BM_RenderFullFrame)->Unit(benchmark::kMillisecond);
+
+// The window's renderer on a software surface: the picture kept on it.
+void BM_RetainedFrameOneSpriteMoves(benchmark::State& state) {
+    Screen screen;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, screen.rt.screen.Width(), screen.rt.screen.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    pf::SceneRenderer::Options options;
+    options.assetDir = pf::AssetDir::Default();
+    options.surfaceFormat = SDL_PIXELFORMAT_RGBA32;
+    {
+        pf::SceneRenderer scene(renderer, options);
+        scene.Draw(screen.rt);
+        pf::Node* moving = screen.rt.scene.FindByName("n44");
+        int step = 0;
+        for (auto _ : state) {
+            ++step;
+            moving->Rect()->SetAnchoredPosition({300.0f + float(step % 40) * 3, 400});
+            scene.Draw(screen.rt);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_RetainedFrameOneSpriteMoves)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrameUpdatesOnly(benchmark::State& state) {
     Screen screen;

@@ -49,8 +49,8 @@ class Dragger : public pf::Component, public pf::IDragHandler {
 pf::Node* Box(pf::Node* parent, float x, float y, float w, float h) {
     pf::Node* node = parent->CreateChild("box");
     pf::RectTransform& rect = node->MakeRect();
-    rect.anchoredPosition = {x, y};
-    rect.sizeDelta = {w, h};
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({w, h});
     node->AddComponent<pf::Image>();
     return node;
 }

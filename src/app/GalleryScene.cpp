@@ -30,8 +30,8 @@ pf::Node& Place(pf::Node& parent, const std::string& name, pf::Vec2 center, pf::
     bool fromTop = center.y > kSamplesHeight;
     float anchorX = center.x / kWidth;
     rect.SetAnchors({anchorX, fromTop ? 1.0f : 0.0f}, {anchorX, fromTop ? 1.0f : 0.0f});
-    rect.sizeDelta = size;
-    rect.anchoredPosition = {0, fromTop ? center.y - kHeight : center.y};
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, fromTop ? center.y - kHeight : center.y});
     return *node;
 }
 

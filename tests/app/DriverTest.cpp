@@ -61,8 +61,8 @@ class DriverTest : public testing::Test {
         pf::Node* node = parent.CreateChild(name);
         pf::RectTransform& rect = node->MakeRect();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.anchoredPosition = center;
-        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(center);
+        rect.SetSizeDelta(size);
         node->AddComponent<pf::Image>();
         return node;
     }

@@ -94,7 +94,7 @@ TEST_F(HeadlessRenderTest, SpritesShowTheirRegionWithMaterialsAndTransforms) {
          kRed},
         {"pivot at the lower-left",
          [](Image& i) {
-             i.node().Rect()->pivot = {0, 0};
+             i.node().Rect()->SetPivot({0, 0});
          },
          {50, 50},
          kRed},

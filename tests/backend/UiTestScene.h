@@ -28,8 +28,8 @@ class UiTestScene {
         Node* node = (parent ? parent : canvas)->CreateChild(name);
         RectTransform& rect = node->MakeRect();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.anchoredPosition = center;
-        rect.sizeDelta = size;
+        rect.SetAnchoredPosition(center);
+        rect.SetSizeDelta(size);
         return *node;
     }
 

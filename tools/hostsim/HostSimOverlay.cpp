@@ -174,9 +174,9 @@ void HostSimOverlay::SyncAd(pf::Image* box, pf::Text* label,
     float unitsPerPixel = 1 / scaler_->ScaleFactorFor(screen);
     pf::RectTransform* rect = box->node().Rect();
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {float(ad->width) * unitsPerPixel, float(ad->height) * unitsPerPixel};
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({float(ad->width) * unitsPerPixel, float(ad->height) * unitsPerPixel});
     label->SetText(caption);
 }
 

@@ -11,8 +11,8 @@ pf::Image& OverlayWidgets::Panel(pf::Node& parent, const std::string& name, pf::
     pf::Node* node = parent.CreateChild(name);
     pf::RectTransform& rect = node->MakeRect();
     rect.SetAnchors(anchor, anchor);
-    rect.sizeDelta = size;
-    rect.anchoredPosition = offset;
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
     auto* image = node->AddComponent<pf::Image>();
     image->SetColor(color);
     return *image;

@@ -73,12 +73,11 @@ void SetAnchoredY(pf::Node* node, float y) {
         node->SetLocalPosition({p.x, y, p.z});
         return;
     }
-    node->Rect()->anchoredPosition.y = y;
-    node->MarkChanged();
+    node->Rect()->SetAnchoredPosition({node->Rect()->AnchoredPosition().x, y});
 }
 
 float AnchoredY(const pf::Node* node) {
-    return node->Rect() ? node->Rect()->anchoredPosition.y : node->LocalPosition().y;
+    return node->Rect() ? node->Rect()->AnchoredPosition().y : node->LocalPosition().y;
 }
 
 // The anchored y to `y`, tagged with the node as the shortcuts tag.
@@ -100,7 +99,7 @@ void FadeGroup(pf::Node* node, float from, float to, float duration) {
 void BarIn(pf::Node* bar, float fromY, float toY) {
     if (bar == nullptr) return;
     FadeGroup(bar, 0, 1, kTranEnter);
-    if (bar->Rect()) bar->Rect()->anchoredPosition.x = 0;
+    if (bar->Rect()) bar->Rect()->SetAnchoredPosition({0, bar->Rect()->AnchoredPosition().y});
     SetAnchoredY(bar, fromY);
     MoveAnchoredY(bar, toY, kTranEnter);
 }

@@ -26,10 +26,10 @@ void MarketDlg::OnShown() {
     pf::RectTransform& rect = ico->GetNode()->MakeRect();
     if (_type == TYPE_REFRESH) {
         ico->SetSprite(iconRefresh);
-        rect.pivot = {0.5f, 0.5f};
+        rect.SetPivot({0.5f, 0.5f});
     } else if (_type == TYPE_HAMMER) {
         ico->SetSprite(iconBomb);
-        rect.pivot = {0.35f, 0.4f};
+        rect.SetPivot({0.35f, 0.4f});
     }
     // The picture sits on its new pivot.
     ico->GetNode()->SetLocalPosition({0, 0, 0});

@@ -31,8 +31,8 @@ void ExtendNode::Intersection(const pf::Rect& rect, pf::Rect& target, const pf::
 
 pf::Rect ExtendNode::WorldRect(const pf::Node* rectTransform) {
     const pf::RectTransform* r = rectTransform->Rect();
-    pf::Vec2 size = r ? r->sizeDelta : pf::Vec2{0, 0};
-    pf::Vec2 pivot = r ? r->pivot : pf::Vec2{0.5f, 0.5f};
+    pf::Vec2 size = r ? r->SizeDelta() : pf::Vec2{0, 0};
+    pf::Vec2 pivot = r ? r->Pivot() : pf::Vec2{0.5f, 0.5f};
     pf::Vec3 k = rectTransform->LossyScale();
     pf::Vec3 w = rectTransform->WorldPosition();
     float width = size.x * k.x;

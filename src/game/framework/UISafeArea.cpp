@@ -24,8 +24,8 @@ void UISafeArea::ApplySafeArea(pf::Rect rect) {
     pf::Rect area = screen.SafeArea();
     float w = float(screen.Width());
     float h = float(screen.Height());
-    m_Panel->anchorMin = {area.x / w, area.y / h};
-    m_Panel->anchorMax = {(area.x + area.width) / w, (area.y + area.height) / h};
+    m_Panel->SetAnchorMin({area.x / w, area.y / h});
+    m_Panel->SetAnchorMax({(area.x + area.width) / w, (area.y + area.height) / h});
     GetNode()->MarkChanged();
 }
 

@@ -43,7 +43,7 @@ void BuildButtons(pf::Node* content, const Art& art, AwardDlg* dlg) {
     pf::Node* video = ExtTemplate::Child(content, "OnBtnVideo", {0, -160}, {330, 104});
     UIButton* videoButton =
         ExtTemplate::AddButton(video, art.yellow, AwardDlgTemplate::TEXT_DOUBLE, 38);
-    videoButton->label->GetNode()->Rect()->anchoredPosition = {34, 4};
+    videoButton->label->GetNode()->Rect()->SetAnchoredPosition({34, 4});
     ExtTemplate::AddImage(ExtTemplate::Child(video, "icon", {-112, 4}, {72, 72}), art.video);
     videoButton->onClick.AddListener(dlg, [dlg] { dlg->OnBtnVideo(); });
 

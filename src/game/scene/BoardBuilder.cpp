@@ -36,8 +36,8 @@ BoardBuilder::Parts BoardBuilder::BuildBoard(pf::Node& field, pf::SpriteRegistry
 std::unique_ptr<pf::Node> BoardBuilder::BuildTray() {
     auto tray = std::make_unique<pf::Node>("dragLayer");
     pf::RectTransform& rect = tray->MakeRect();
-    rect.sizeDelta = SceneLayout::kTraySize;
-    rect.anchoredPosition = SceneLayout::kTrayCenter;
+    rect.SetSizeDelta(SceneLayout::kTraySize);
+    rect.SetAnchoredPosition(SceneLayout::kTrayCenter);
     return tray;
 }
 

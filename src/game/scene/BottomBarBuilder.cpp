@@ -49,7 +49,7 @@ pf::Image* RoundButton(pf::Node& bar, const std::string& name, pf::Vec2 at, pf::
 // Power-ups sit at the tray's sides, above the bar's own rectangle.
 PuzzleProp* AddProp(pf::Node& bar, pf::SpriteRegistry& sprites, bool isHammer) {
     pf::Node* node = bar.AddChild(PropButtonBuilder::Build(sprites, isHammer));
-    node->Rect()->anchoredPosition = isHammer ? L::kHammerAt : L::kRefreshAt;
+    node->Rect()->SetAnchoredPosition(isHammer ? L::kHammerAt : L::kRefreshAt);
     return node->GetComponent<PuzzleProp>();
 }
 
@@ -71,9 +71,9 @@ pf::Node* BottomBarBuilder::BuildBar(pf::Node& content) {
     pf::Node* bar = content.CreateChild("tranBottom");
     pf::RectTransform& rect = bar->MakeRect();
     rect.SetAnchors({0, 0}, {1, 0});
-    rect.pivot = {0.5f, 0};
-    rect.sizeDelta = {0, L::kBottomBarHeight};
-    rect.anchoredPosition = {0, L::kBottomBarShownY};
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, L::kBottomBarHeight});
+    rect.SetAnchoredPosition({0, L::kBottomBarShownY});
     bar->AddComponent<pf::CanvasGroup>();
     return bar;
 }
@@ -105,7 +105,7 @@ void BottomBarBuilder::BuildCoins(pf::Node& bar, pf::SpriteRegistry& sprites) {
 void BottomBarBuilder::BuildAwardBar(pf::Node& bar, pf::SpriteRegistry& sprites) {
     // The pivot at the left end: the marker's local x runs along the bar.
     pf::Node* node = ExtTemplate::Child(&bar, "AwardMgr", L::kAwardBarAt, L::kAwardBarSize);
-    node->Rect()->pivot = {0, 0.5f};
+    node->Rect()->SetPivot({0, 0.5f});
     ExtTemplate::AddImage(node, sprites.Find("award_bar_bg"), true);
     pf::Vec2 inner = L::kAwardBarSize - pf::Vec2{12, 10};
     pf::Image* fill = ExtTemplate::AddImage(ExtTemplate::Child(node, "bar", {}, inner),

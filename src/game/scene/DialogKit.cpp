@@ -28,7 +28,7 @@ UIButton* DialogKit::Button(pf::Node* parent, const std::string& name, pf::Vec2 
     ExtTemplate::AddImage(iconNode, std::move(icon))->SetPreserveAspect(true);
     if (pf::Text* label = button->label.Get()) {
         label->GetNode()->SetLocalPosition({side * 0.45f, 4, 0});
-        label->GetNode()->Rect()->sizeDelta = {size.x - side - 20, size.y - 20};
+        label->GetNode()->Rect()->SetSizeDelta({size.x - side - 20, size.y - 20});
     }
     return button;
 }

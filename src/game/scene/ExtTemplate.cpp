@@ -20,8 +20,8 @@ pf::Node* ExtTemplate::Child(pf::Node* parent, const std::string& name, pf::Vec2
                              pf::Vec2 size) {
     pf::Node* node = parent->CreateChild(name);
     pf::RectTransform& rect = node->MakeRect();
-    rect.sizeDelta = size;
-    rect.anchoredPosition = at;
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
     return node;
 }
 
@@ -53,7 +53,7 @@ UIButton* ExtTemplate::AddButton(pf::Node* node, pf::SpriteRef sprite, const std
     image->raycastTarget = true;
     auto* button = node->AddComponent<UIButton>();
     button->SetTargetGraphic(image);
-    pf::Vec2 size = node->Rect()->sizeDelta;
+    pf::Vec2 size = node->Rect()->SizeDelta();
     pf::Node* label = Child(node, "label", {0, 4}, {size.x - 20, size.y - 20});
     button->label = AddText(label, caption, fontSize);
     return button;

@@ -63,8 +63,8 @@ pf::Node* FieldOf(pf::Node& content) {
     pf::Node* field = content.CreateChild("playField");
     pf::RectTransform& rect = field->MakeRect();
     rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.pivot = {0.5f, 0};
-    rect.sizeDelta = SceneLayout::kReference;
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta(SceneLayout::kReference);
     return field;
 }
 
@@ -161,7 +161,7 @@ void GameScene::AddPlayField(pf::Node& content, Context& ctx) {
     table->btnRefresh = bottom.refresh;
     for (bool hammer : {true, false}) {
         pf::Node* icon = content.AddChild(PropButtonBuilder::BuildMoveIcon(ctx.sprites, hammer));
-        icon->Rect()->anchoredPosition = SceneLayout::kPrizeAt;
+        icon->Rect()->SetAnchoredPosition(SceneLayout::kPrizeAt);
         (hammer ? table->icoMoveHammer : table->icoMoveRefresh) = icon;
     }
     pf::Node* smash = content.AddChild(PropButtonBuilder::BuildSmash(ctx.sprites));

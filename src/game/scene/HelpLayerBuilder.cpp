@@ -67,7 +67,7 @@ pf::Node* BuildHand(pf::Node& layer, pf::SpriteRegistry& sprites) {
     pf::SpriteRef sprite = sprites.Find("hand_pointer");
     pf::Node* hand = Rect(layer, "hand", sprite ? sprite->PixelSize() : pf::Vec2{128, 152});
     // The fingertip is the pivot, so the hand's position is where it points.
-    if (sprite) hand->Rect()->pivot = sprite->pivot;
+    if (sprite) hand->Rect()->SetPivot(sprite->pivot);
     auto* image = hand->AddComponent<pf::Image>();
     image->SetSprite(sprite);
     image->raycastTarget = false;

@@ -52,9 +52,9 @@ pf::Node* PuzzleTableBuilder::BuildTopBar(pf::Node& root, pf::SpriteRegistry& sp
     pf::Node* bar = root.CreateChild("tranTop");
     pf::RectTransform& rect = bar->MakeRect();
     rect.SetAnchors({0, 1}, {1, 1});
-    rect.pivot = {0.5f, 1};
-    rect.sizeDelta = {0, kBarHeight};
-    rect.anchoredPosition = {0, 0};
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, kBarHeight});
+    rect.SetAnchoredPosition({0, 0});
     bar->AddComponent<pf::CanvasGroup>();
 
     IconButton(*bar, "OnBtnPause", -320, sprites.Find("icon_pause"), table,
@@ -93,7 +93,7 @@ pf::Node* PuzzleTableBuilder::BuildScoreTips(pf::Node& root, pf::SpriteRegistry&
         pf::Node* node = ExtTemplate::Child(layer, "scoreTipText" + index, {}, kPraiseSize);
         // Hung from its top edge: placed below the bonus number, it grows
         // downwards and never covers it.
-        node->Rect()->pivot = {0.5f, 1};
+        node->Rect()->SetPivot({0.5f, 1});
         pf::Image* praise = ExtTemplate::AddImage(node, sprites.Find("praise_" + index));
         praise->SetAlpha(0);
         table.scoreTipText.push_back(praise);

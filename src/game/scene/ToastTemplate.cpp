@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<pf::Node> Build(const pf::SpriteRef& background) {
     auto root = std::make_unique<pf::Node>("layToast");
-    root->MakeRect().sizeDelta = SceneLayout::kToastSize;
+    root->MakeRect().SetSizeDelta(SceneLayout::kToastSize);
     ExtTemplate::AddImage(root.get(), background, true);
     auto* toast = root->AddComponent<UIToast>();
     toast->canvas = root->AddComponent<pf::CanvasGroup>();

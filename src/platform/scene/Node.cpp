@@ -46,6 +46,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     Vec3 worldScale = worldPositionStays ? raw->LossyScale() : Vec3{};
     float worldRot = worldPositionStays ? raw->WorldRotationZ() : 0;
     raw->parent_ = this;
+    raw->ParentRectChanged();
     children_.push_back(std::move(child));
     if (worldPositionStays) raw->RestoreWorld(worldPos, worldScale, worldRot);
     raw->SetSceneRecursive(scene_);
@@ -95,6 +96,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     float worldRot = WorldRotationZ();
     std::unique_ptr<Node> self = TakeFromParent();
     parent_ = parent;
+    ParentRectChanged();
     parent->children_.push_back(std::move(self));
     if (worldPositionStays) RestoreWorld(worldPos, worldScale, worldRot);
     if (scene_ != parent->scene_) SetSceneRecursive(parent->scene_);
@@ -202,7 +204,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
 
 Vec3 Node::LocalPosition() const {
     if (rect_) {
-        Vec2 p = rect_->anchoredPosition + rect_->AnchorReference();
+        Vec2 p = rect_->AnchoredPosition() + rect_->AnchorReference();
         return {p.x, p.y, localPosition_.z};
     }
     return localPosition_;
@@ -210,7 +212,7 @@ Vec3 Node::LocalPosition() const {
 
 void Node::SetLocalPosition(Vec3 position) {
     if (rect_) {
-        rect_->anchoredPosition = position.XY() - rect_->AnchorReference();
+        rect_->SetAnchoredPosition(position.XY() - rect_->AnchorReference());
     }
     localPosition_ = position;
     MarkChanged();
@@ -252,6 +254,10 @@ RectTransform& Node::MakeRect() {
     if (!rect_) {
         Vec3 local = localPosition_;
         rect_ = std::make_unique<RectTransform>(*this);
+        // The children's rectangles now derive from this one.
+        for (auto& child : children_) {
+            if (child->rect_) child->rect_->MarkLayoutStale();
+        }
         SetLocalPosition(local);
     }
     return *rect_;
@@ -292,6 +298,10 @@ void Node::NotifyDestroy() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyDestroy();
     MarkDead();
+}
+
+void Node::ParentRectChanged() {
+    if (rect_) rect_->MarkLayoutStale();
 }
 
 void Node::MarkChanged() const {

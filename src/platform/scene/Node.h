@@ -138,6 +138,8 @@ class Node : public Object {
     static void SetComponentType(T& component);
     // Out of the parent's children; parent_ still names the old parent.
     std::unique_ptr<Node> TakeFromParent();
+    // The parent changed: a rectangle's size and anchoring derive from it.
+    void ParentRectChanged();
     // Sets local values so that the world ones come out as given.
     void RestoreWorld(Vec3 position, Vec3 scale, float rotation);
     void UpdateActiveInHierarchy(bool parentActive);

@@ -4,6 +4,67 @@
 
 namespace pf {
 
+void RectTransform::SetAnchorMin(Vec2 value) {
+    if (value == anchorMin_) return;
+    anchorMin_ = value;
+    LayoutChanged();
+}
+
+void RectTransform::SetAnchorMax(Vec2 value) {
+    if (value == anchorMax_) return;
+    anchorMax_ = value;
+    LayoutChanged();
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    if (value == pivot_) return;
+    pivot_ = value;
+    LayoutChanged();
+}
+
+// The local position adds the anchored position to the anchor reference
+// each time: nothing kept depends on it.
+void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (value == anchoredPosition_) return;
+    anchoredPosition_ = value;
+    node_.MarkChanged();
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (value == sizeDelta_) return;
+    sizeDelta_ = value;
+    LayoutChanged();
+}
+
+void RectTransform::LayoutChanged() {
+    MarkLayoutStale();
+    node_.MarkChanged();
+}
+
+void RectTransform::MarkLayoutStale() {
+    // A stale rectangle's dependants are stale already: refreshing one
+    // refreshes its parent first.
+    if (!fresh_) return;
+    fresh_ = false;
+    for (int i = 0; i < node_.ChildCount(); ++i) {
+        if (RectTransform* child = node_.GetChild(i)->Rect()) child->MarkLayoutStale();
+    }
+}
+
+void RectTransform::Refresh() const {
+    Node* parent = node_.RawParent();
+    const RectTransform* parentRect = parent ? parent->Rect() : nullptr;
+    if (parentRect == nullptr) {
+        size_ = SizeIn({0, 0});
+        anchorReference_ = {0, 0};
+    } else {
+        Vec2 parentSize = parentRect->Size();
+        size_ = SizeIn(parentSize);
+        anchorReference_ = AnchorReferenceIn(parentRect, parentSize);
+    }
+    fresh_ = true;
+}
+
 Vec2 RectTransform::ParentSize() const {
     Node* parent = node_.RawParent();
     if (parent == nullptr || parent->Rect() == nullptr) return {0, 0};
@@ -11,7 +72,8 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::Size() const {
-    return SizeIn(ParentSize());
+    if (!fresh_) Refresh();
+    return size_;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -19,38 +81,36 @@ Rect RectTransform::LocalRect() const {
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    sizeDelta = size - (anchorMax - anchorMin).Scale(ParentSize());
+    SetSizeDelta(size - (anchorMax_ - anchorMin_).Scale(ParentSize()));
 }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
     Vec2 delta = value - OffsetMin();
-    sizeDelta -= delta;
-    anchoredPosition += delta.Scale(Vec2{1, 1} - pivot);
+    SetSizeDelta(sizeDelta_ - delta);
+    SetAnchoredPosition(anchoredPosition_ + delta.Scale(Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
     Vec2 delta = value - OffsetMax();
-    sizeDelta += delta;
-    anchoredPosition += delta.Scale(pivot);
+    SetSizeDelta(sizeDelta_ + delta);
+    SetAnchoredPosition(anchoredPosition_ + delta.Scale(pivot_));
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
-    anchoredPosition = {0, 0};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 Vec2 RectTransform::AnchorReference() const {
-    Node* parent = node_.RawParent();
-    if (parent == nullptr || parent->Rect() == nullptr) return {0, 0};
-    return AnchorReferenceIn(parent->Rect(), parent->Rect()->Size());
+    if (!fresh_) Refresh();
+    return anchorReference_;
 }
 
 Vec2 RectTransform::AnchorReferenceIn(const RectTransform* parent, Vec2 parentSize) const {
     if (parent == nullptr) return {0, 0};
-    Vec2 anchorPoint = Vec2::Lerp(anchorMin, anchorMax, pivot);
-    return (anchorPoint - parent->pivot).Scale(parentSize);
+    Vec2 anchorPoint = Vec2::Lerp(anchorMin_, anchorMax_, pivot_);
+    return (anchorPoint - parent->pivot_).Scale(parentSize);
 }
 
 }  // namespace pf

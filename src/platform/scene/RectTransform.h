@@ -4,6 +4,12 @@
 //
 // For a node with rect data the anchored position is the truth and the node's
 // local position is derived from it, so a resized parent keeps children anchored.
+//
+// The size and the anchor reference (what the local position adds to the
+// anchored position) depend on the chain of parent rectangles; they are
+// kept, and a write that changes them (anchors, pivot, size, a new parent)
+// marks this rectangle and the ones below it stale, so a query no longer
+// climbs to the root every time.
 #pragma once
 
 #include "platform/core/Rect.h"
@@ -17,11 +23,16 @@ class RectTransform {
   public:
     explicit RectTransform(Node& node) : node_(node) {}
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100};
+    const Vec2& AnchorMin() const { return anchorMin_; }
+    const Vec2& AnchorMax() const { return anchorMax_; }
+    const Vec2& Pivot() const { return pivot_; }
+    const Vec2& AnchoredPosition() const { return anchoredPosition_; }
+    const Vec2& SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 value);
+    void SetAnchorMax(Vec2 value);
+    void SetPivot(Vec2 value);
+    void SetAnchoredPosition(Vec2 value);
+    void SetSizeDelta(Vec2 value);
 
     // The rectangle's size: (anchorMax − anchorMin) ⊙ parentSize + sizeDelta.
     Vec2 Size() const;
@@ -29,16 +40,16 @@ class RectTransform {
     Rect LocalRect() const;
     void SetSize(Vec2 size);  // sets sizeDelta so that Size() becomes size
 
-    Vec2 OffsetMin() const { return anchoredPosition - sizeDelta.Scale(pivot); }
-    Vec2 OffsetMax() const { return anchoredPosition + sizeDelta.Scale(Vec2{1, 1} - pivot); }
+    Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_.Scale(pivot_); }
+    Vec2 OffsetMax() const { return anchoredPosition_ + sizeDelta_.Scale(Vec2{1, 1} - pivot_); }
     void SetOffsetMin(Vec2 value);
     void SetOffsetMax(Vec2 value);
 
     // Fills the parent: anchors 0..1, zero offsets.
     void Stretch();
     void SetAnchors(Vec2 min, Vec2 max) {
-        anchorMin = min;
-        anchorMax = max;
+        SetAnchorMin(min);
+        SetAnchorMax(max);
     }
 
     // The offset, in the parent's local space, from the parent's pivot to the
@@ -50,15 +61,32 @@ class RectTransform {
     // parent's rect (null: none) and size, so it need not climb to the root
     // for every node. They compute exactly what the ones above compute.
     Vec2 SizeIn(Vec2 parentSize) const {
-        return (anchorMax - anchorMin).Scale(parentSize) + sizeDelta;
+        return (anchorMax_ - anchorMin_).Scale(parentSize) + sizeDelta_;
     }
     Rect LocalRectOf(Vec2 size) const {
-        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     }
     Vec2 AnchorReferenceIn(const RectTransform* parent, Vec2 parentSize) const;
 
+    // Marks the kept size and anchor reference stale here and in every
+    // rectangle that derives from this one (the node's parent changed, or a
+    // rectangle above it).
+    void MarkLayoutStale();
+
   private:
+    // A change of this rectangle's own size or pivot.
+    void LayoutChanged();
+    void Refresh() const;
+
     Node& node_;
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+    mutable Vec2 size_;
+    mutable Vec2 anchorReference_;
+    mutable bool fresh_ = false;
 };
 
 }  // namespace pf

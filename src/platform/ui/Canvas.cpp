@@ -57,12 +57,12 @@ void Canvas::Relayout() {
 void Canvas::ApplyRect(Vec2 size) {
     RectTransform& rect = node().MakeRect();
     Vec2 half{0.5f, 0.5f};
-    if (rect.anchorMin == half && rect.anchorMax == half && rect.pivot == half &&
+    if (rect.AnchorMin() == half && rect.AnchorMax() == half && rect.Pivot() == half &&
         rect.Size() == size) {
         return;
     }
     rect.SetAnchors(half, half);
-    rect.pivot = half;
+    rect.SetPivot(half);
     rect.SetSize(size);
     node().MarkChanged();
 }

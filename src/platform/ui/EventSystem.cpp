@@ -108,7 +108,7 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
     if (rect != nullptr) {
         own = {rect, rect->SizeIn(parent.size)};
         // Depth is left out: turns are about z only, so it never reaches x and y.
-        Vec2 p = rect->anchoredPosition + rect->AnchorReferenceIn(parent.rect, parent.size);
+        Vec2 p = rect->AnchoredPosition() + rect->AnchorReferenceIn(parent.rect, parent.size);
         position = {p.x, p.y, 0};
     } else {
         position = node.LocalPosition();

@@ -60,7 +60,7 @@ Rect Image::AspectFitted(Rect rect) const {
     Vec2 size = NativeSize();
     if (!preserveAspect_ || size.x <= 0 || size.y <= 0 || rect.height <= 0) return rect;
     const RectTransform* rt = node().Rect();
-    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
     float spriteRatio = size.x / size.y;
     if (rect.width / rect.height > spriteRatio) {
         float w = rect.height * spriteRatio;

@@ -21,8 +21,8 @@ TEST_F(VantorActStartTest, AnOrdinaryBuildStartsAtOnce) {
     EXPECT_FLOAT_EQ(VantorAct::EliminateAdvTime, 60);
     Step(0.4);
     EXPECT_FLOAT_EQ(act->tranTop->GetComponent<pf::CanvasGroup>()->GetAlpha(), 1);
-    EXPECT_FLOAT_EQ(act->tranTop->Rect()->anchoredPosition.y, 0);
-    EXPECT_FLOAT_EQ(act->tranBottom->Rect()->anchoredPosition.y, 140);
+    EXPECT_FLOAT_EQ(act->tranTop->Rect()->AnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(act->tranBottom->Rect()->AnchoredPosition().y, 140);
 }
 
 TEST_F(VantorActStartTest, TheVivoAdChannelBuildHalvesTheInterval) {

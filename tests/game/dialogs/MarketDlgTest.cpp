@@ -88,7 +88,7 @@ TEST_F(MarketDlgTest, ThePictureFollowsThePropTypeOnItsPivot) {
         MarketDlg* dlg = Open(c.type);
         ASSERT_NE(dlg->ico->GetSprite(), nullptr);
         EXPECT_EQ(dlg->ico->GetSprite()->name, c.sprite);
-        EXPECT_EQ(dlg->ico->GetNode()->Rect()->pivot, c.pivot);
+        EXPECT_EQ(dlg->ico->GetNode()->Rect()->Pivot(), c.pivot);
         EXPECT_EQ(dlg->ico->GetNode()->LocalPosition(), (pf::Vec3{0, 0, 0}));
         dlg->Dismiss();
         Step(0.5);

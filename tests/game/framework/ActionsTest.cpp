@@ -159,7 +159,7 @@ TEST_F(ActionsTest, AnimScoreCountsWhileTimeStandsStill) {
 TEST_F(ActionsTest, LayoutWidthAndHeight) {
     pf::Node* box = runtime.scene.CreateNode("box");
     EXPECT_FLOAT_EQ(ExtUI::GetWidth(box), 0);
-    box->MakeRect().sizeDelta = {100, 50};
+    box->MakeRect().SetSizeDelta({100, 50});
     ExtUI::SetWidth(box, 30);
     EXPECT_FLOAT_EQ(ExtUI::GetWidth(box), 30);
     EXPECT_FLOAT_EQ(ExtUI::GetHeight(box), 50);

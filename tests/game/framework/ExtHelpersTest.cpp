@@ -44,7 +44,7 @@ class ExtNodeTest : public pf::test::RuntimeFixture {};
 
 TEST_F(ExtNodeTest, WorldRectFromSizePivotAndPosition) {
     pf::Node* n = runtime.scene.CreateNode("n");
-    n->MakeRect().sizeDelta = {100, 50};
+    n->MakeRect().SetSizeDelta({100, 50});
     n->SetWorldPosition({10, 20, 0});
     EXPECT_EQ(ExtendNode::WorldRect(n), (pf::Rect{-40, -5, 100, 50}));
 }

@@ -123,24 +123,24 @@ TEST_F(UIWidgetsTest, SafeAreaAnchorsFollowTheScreensSafeArea) {
     RunFrames(1);
     EXPECT_EQ(safe->m_Panel, panel->Rect());
     EXPECT_EQ(safe->m_LastSafeArea, (pf::Rect{0, 100, 1000, 1700}));
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMin.y, 0.05f);
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMax.y, 0.9f);
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMax.x, 1);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMin().y, 0.05f);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMax().y, 0.9f);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMax().x, 1);
     EXPECT_FLOAT_EQ(panel->Rect()->OffsetMin().x, 5);
 
     // Unchanged area: the anchors are left alone.
-    panel->Rect()->anchorMin = {0.3f, 0.3f};
+    panel->Rect()->SetAnchorMin({0.3f, 0.3f});
     RunFrames(3);
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMin.x, 0.3f);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMin().x, 0.3f);
 
     // A rotation changes the area: applied in the next frame.
     runtime.screen.SetSize(2000, 1000);
     runtime.screen.SetSafeAreaInsets(100, 0, 300, 0);
     RunFrames(1);
     EXPECT_EQ(safe->m_LastSafeArea, (pf::Rect{100, 0, 1600, 1000}));
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMin.x, 0.05f);
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMax.x, 0.85f);
-    EXPECT_FLOAT_EQ(panel->Rect()->anchorMin.y, 0);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMin().x, 0.05f);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMax().x, 0.85f);
+    EXPECT_FLOAT_EQ(panel->Rect()->AnchorMin().y, 0);
 }
 
 }  // namespace

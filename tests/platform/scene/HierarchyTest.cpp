@@ -74,26 +74,26 @@ TEST_F(HierarchyTest, RotationReadsBackNormalised) {
 
 TEST_F(HierarchyTest, RectChildFollowsParentSizeThroughAnchors) {
     Node* canvas = runtime.scene.CreateNode("canvas");
-    canvas->MakeRect().sizeDelta = {720, 1280};
+    canvas->MakeRect().SetSizeDelta({720, 1280});
     Node* corner = canvas->CreateChild("corner");
     RectTransform& r = corner->MakeRect();
-    r.anchorMin = r.anchorMax = {1, 1};
-    r.pivot = {1, 1};
-    r.sizeDelta = {100, 50};
-    r.anchoredPosition = {-10, -10};
+    r.SetAnchors({1, 1}, {1, 1});
+    r.SetPivot({1, 1});
+    r.SetSizeDelta({100, 50});
+    r.SetAnchoredPosition({-10, -10});
     EXPECT_EQ(corner->LocalPosition(), (Vec3{350, 630, 0}));
-    canvas->Rect()->sizeDelta = {1000, 1280};
+    canvas->Rect()->SetSizeDelta({1000, 1280});
     EXPECT_EQ(corner->LocalPosition(), (Vec3{490, 630, 0}));
 }
 
 TEST_F(HierarchyTest, OffsetsMoveSizeAndPosition) {
     Node* parent = runtime.scene.CreateNode("p");
-    parent->MakeRect().sizeDelta = {200, 200};
+    parent->MakeRect().SetSizeDelta({200, 200});
     RectTransform& r = parent->CreateChild("c")->MakeRect();
-    r.sizeDelta = {100, 100};
+    r.SetSizeDelta({100, 100});
     r.SetOffsetMin({-60, -50});
-    EXPECT_EQ(r.sizeDelta, (Vec2{110, 100}));
-    EXPECT_EQ(r.anchoredPosition, (Vec2{-5, 0}));
+    EXPECT_EQ(r.SizeDelta(), (Vec2{110, 100}));
+    EXPECT_EQ(r.AnchoredPosition(), (Vec2{-5, 0}));
     r.SetOffsetMax({60, 60});
     EXPECT_EQ(r.OffsetMax(), (Vec2{60, 60}));
     EXPECT_EQ(r.OffsetMin(), (Vec2{-60, -50}));

@@ -55,8 +55,8 @@ TEST_P(CanvasScalerTest, CanvasSpansTheScreenInCanvasUnits) {
     Node* corner = canvas->GetNode()->CreateChild("corner");
     RectTransform& rect = corner->MakeRect();
     rect.SetAnchors({1, 1}, {1, 1});
-    rect.pivot = {1, 1};
-    rect.sizeDelta = {100, 100};
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({100, 100});
     Rect cornerOnScreen = UIGeometry::ScreenRect(*corner);
     EXPECT_NEAR(cornerOnScreen.XMax(), float(c.width), kEps);
     EXPECT_NEAR(cornerOnScreen.YMax(), float(c.height), kEps);

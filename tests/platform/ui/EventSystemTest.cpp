@@ -95,9 +95,9 @@ class EventSystemTest : public UIFixture {
     static void InCorner(Node& node) {
         RectTransform& rect = *node.Rect();
         rect.SetAnchors({0, 0}, {0, 0});
-        rect.pivot = {0, 0};
-        rect.anchoredPosition = {0, 0};
-        rect.sizeDelta = {50, 50};
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta({50, 50});
     }
     void Rebuild() {
         runtime.scene.DestroyAll();

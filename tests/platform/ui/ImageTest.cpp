@@ -41,7 +41,7 @@ class ImageTest : public RuntimeFixture {
   protected:
     void SetUp() override {
         Node* node = runtime.scene.CreateNode("image");
-        node->MakeRect().sizeDelta = {200, 100};
+        node->MakeRect().SetSizeDelta({200, 100});
         image = node->AddComponent<Image>();
     }
     Image* image = nullptr;
@@ -98,7 +98,7 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteAroundThePivot) {
     Rect local, uv;
     image->ComputeQuad(local, uv);
     EXPECT_EQ(local, (Rect{-50, -50, 100, 100}));
-    image->GetNode()->Rect()->pivot = {0, 0};
+    image->GetNode()->Rect()->SetPivot({0, 0});
     image->ComputeQuad(local, uv);
     EXPECT_EQ(local, (Rect{0, 0, 100, 100}));
 }

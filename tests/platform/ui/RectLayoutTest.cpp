@@ -21,7 +21,7 @@ class RectLayoutTest : public UIFixture {
   protected:
     Node* Parent() {
         Node* parent = canvas->GetNode()->CreateChild("parent");
-        parent->MakeRect().sizeDelta = {400, 300};
+        parent->MakeRect().SetSizeDelta({400, 300});
         return parent;
     }
 };
@@ -75,9 +75,9 @@ TEST_F(RectLayoutTest, SizeAndPositionFollowAnchorsPivotAndParent) {
         Node* node = parent->CreateChild(c.name);
         RectTransform& rect = node->MakeRect();
         rect.SetAnchors(c.anchorMin, c.anchorMax);
-        rect.pivot = c.pivot;
-        rect.sizeDelta = c.sizeDelta;
-        rect.anchoredPosition = c.anchoredPosition;
+        rect.SetPivot(c.pivot);
+        rect.SetSizeDelta(c.sizeDelta);
+        rect.SetAnchoredPosition(c.anchoredPosition);
         ExpectVec(rect.Size(), c.size, "size");
         ExpectVec(node->LocalPosition().XY(), c.localPosition, "local position");
         ExpectVec(rect.OffsetMin(), c.offsetMin, "offsetMin");
@@ -88,20 +88,20 @@ TEST_F(RectLayoutTest, SizeAndPositionFollowAnchorsPivotAndParent) {
 TEST_F(RectLayoutTest, OffsetSettersMoveOneEdgeAndKeepTheOther) {
     Node* node = Parent()->CreateChild("node");
     RectTransform& rect = node->MakeRect();
-    rect.pivot = {0.25f, 0.75f};
-    rect.sizeDelta = {100, 100};
+    rect.SetPivot({0.25f, 0.75f});
+    rect.SetSizeDelta({100, 100});
     ExpectVec(rect.OffsetMin(), {-25, -75}, "offsetMin before");
     ExpectVec(rect.OffsetMax(), {75, 25}, "offsetMax before");
 
     rect.SetOffsetMin({-15, -70});  // delta (10, 5)
-    ExpectVec(rect.sizeDelta, {90, 95}, "sizeDelta shrinks by the delta");
-    ExpectVec(rect.anchoredPosition, {7.5f, 1.25f}, "moves by delta x (1 - pivot)");
+    ExpectVec(rect.SizeDelta(), {90, 95}, "sizeDelta shrinks by the delta");
+    ExpectVec(rect.AnchoredPosition(), {7.5f, 1.25f}, "moves by delta x (1 - pivot)");
     ExpectVec(rect.OffsetMin(), {-15, -70}, "offsetMin after");
     ExpectVec(rect.OffsetMax(), {75, 25}, "offsetMax kept");
 
     rect.SetOffsetMax({70, 35});  // delta (-5, 10)
-    ExpectVec(rect.sizeDelta, {85, 105}, "sizeDelta grows by the delta");
-    ExpectVec(rect.anchoredPosition, {6.25f, 8.75f}, "moves by delta x pivot");
+    ExpectVec(rect.SizeDelta(), {85, 105}, "sizeDelta grows by the delta");
+    ExpectVec(rect.AnchoredPosition(), {6.25f, 8.75f}, "moves by delta x pivot");
     ExpectVec(rect.OffsetMin(), {-15, -70}, "offsetMin kept");
     ExpectVec(rect.OffsetMax(), {70, 35}, "offsetMax after");
 }
@@ -111,7 +111,7 @@ TEST_F(RectLayoutTest, StretchedChildFollowsItsResizedParent) {
     Node* child = parent->CreateChild("child");
     child->MakeRect().Stretch();
     child->Rect()->SetOffsetMin({10, 10});
-    parent->Rect()->sizeDelta = {600, 500};
+    parent->Rect()->SetSizeDelta({600, 500});
     ExpectVec(child->Rect()->Size(), {590, 490}, "size");
     ExpectVec(UIGeometry::ScreenRect(*child).Center(), Screen({5, 5}), "centre on screen");
 }
@@ -119,7 +119,7 @@ TEST_F(RectLayoutTest, StretchedChildFollowsItsResizedParent) {
 TEST_F(RectLayoutTest, WorldAndScreenRectangles) {
     // Outside any canvas: world units are the node's own units.
     Node* plain = runtime.scene.CreateNode("plain");
-    plain->MakeRect().sizeDelta = {100, 50};
+    plain->MakeRect().SetSizeDelta({100, 50});
     plain->SetLocalPosition({10, 20, 0});
     EXPECT_EQ(UIGeometry::WorldRect(*plain), (Rect{-40, -5, 100, 50}));
     plain->SetLocalRotationZ(90);

@@ -37,8 +37,8 @@ class UIFixture : public RuntimeFixture {
     Node* Box(Node* parent, const std::string& name, Vec2 center, Vec2 size) {
         Node* node = parent->CreateChild(name);
         RectTransform& rect = node->MakeRect();
-        rect.sizeDelta = size;
-        rect.anchoredPosition = center;
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(center);
         node->AddComponent<Image>();
         return node;
     }

@@ -56,6 +56,8 @@ bool HeadlessBackend::EnsureTarget() {
     SceneRenderer::Options sceneOptions;
     sceneOptions.assetDir = options_.assetDir;
     sceneOptions.fontFile = options_.fontFile;
+    // Renders come on demand, seconds apart: nothing to keep between them.
+    sceneOptions.retained = false;
     scene_ = std::make_unique<SceneRenderer>(renderer_, sceneOptions);
     return true;
 }

@@ -137,8 +137,9 @@ void SdlApp::HandleEvent(const SDL_Event& event) {
             quit_ = true;
             break;
         case SdlInput::Result::Redraw:
-            // Marks the scene changed, so the next frame draws.
+            // Marks the scene changed, so the next frame draws, whole.
             SyncScreenSize();
+            if (scene_) scene_->DiscardPicture();
             break;
         case SdlInput::Result::Input:
         case SdlInput::Result::None:

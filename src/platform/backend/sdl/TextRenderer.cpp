@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
-#include <sstream>
 
 #include "platform/backend/sdl/FontLocator.h"
 #include "platform/backend/sdl/FontSearch.h"
@@ -93,33 +93,51 @@ TTF_Font* TextRenderer::FontAt(int pixelSize) {
     return font_;
 }
 
-std::string TextRenderer::KeyOf(const Request& request) {
-    std::ostringstream key;
-    auto color = [&key](Color c) {
-        key << int(Byte(c.r)) << ',' << int(Byte(c.g)) << ',' << int(Byte(c.b)) << ','
-            << int(Byte(c.a)) << ';';
-    };
-    key << request.pixelSize << '|' << request.horizontalFactor << '|';
+namespace {
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+void AppendColor(std::string& key, Color c) {
+    const char bytes[4] = {char(Byte(c.r)), char(Byte(c.g)), char(Byte(c.b)), char(Byte(c.a))};
+    key.append(bytes, 4);
+}
+
+}  // namespace
+
+// Everything the label's pixels depend on, as bytes; written into a string
+// that keeps its storage, so a label drawn unchanged allocates nothing.
+void TextRenderer::KeyOf(const Request& request, std::string& key) {
+    key.clear();
+    AppendBytes(key, request.pixelSize);
+    AppendBytes(key, request.horizontalFactor);
+    AppendBytes(key, request.outline);
     if (request.outline) {
-        color(request.outlineColor);
-        key << request.outlinePixels.x << ',' << request.outlinePixels.y << '|';
+        AppendColor(key, request.outlineColor);
+        AppendBytes(key, request.outlinePixels.x);
+        AppendBytes(key, request.outlinePixels.y);
     }
     for (const Run& run : request.runs) {
-        color(run.color);
-        key << run.text.size() << ':' << run.text;
+        AppendColor(key, run.color);
+        AppendBytes(key, run.text.size());
+        key += run.text;
     }
-    return key.str();
 }
 
 const TextRenderer::Label* TextRenderer::Render(long id, const Request& request) {
     if (!HasFont()) return nullptr;
     Cached& cached = labels_[id];
     cached.used = true;
-    std::string key = KeyOf(request);
-    if (cached.key != key) {
-        cached.key = std::move(key);
+    KeyOf(request, scratchKey_);
+    if (cached.key != scratchKey_) {
+        cached.key = scratchKey_;
         if (cached.label.texture != nullptr) SDL_DestroyTexture(cached.label.texture);
         cached.label = Label{};
+        cached.label.serial = ++lastSerial_;
         TTF_Font* font = FontAt(request.pixelSize);
         SDL_Surface* surface = font ? Compose(font, request, cached.label) : nullptr;
         if (surface != nullptr) {

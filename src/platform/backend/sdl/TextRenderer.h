@@ -46,6 +46,9 @@ class TextRenderer {
         int width = 0;
         int height = 0;
         Vec2 textOffset;  // where the glyphs start inside the texture
+        // New each time the label is composed: a texture made for new text
+        // may reuse the address of the one it replaces.
+        std::uint64_t serial = 0;
     };
 
     // An empty file means: find a CJK font through fontconfig. Without a font
@@ -85,7 +88,7 @@ class TextRenderer {
     SDL_Surface* Compose(TTF_Font* font, const Request& request, Label& label) const;
     static std::vector<Placed> Rasterize(TTF_Font* font, const std::vector<Line>& lines,
                                          int maxWidth, float horizontalFactor);
-    static std::string KeyOf(const Request& request);
+    static void KeyOf(const Request& request, std::string& key);
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
@@ -95,6 +98,8 @@ class TextRenderer {
     TTF_Font* font_ = nullptr;
     int fontSize_ = 0;
     std::map<long, Cached> labels_;
+    std::string scratchKey_;
+    std::uint64_t lastSerial_ = 0;
 };
 
 }  // namespace pf

@@ -61,6 +61,7 @@ TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
         decoded.normal = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
+    if (decoded.normal != nullptr) decoded.opaque = OpaqueBlocks(*decoded.normal);
     if (decoded.normal == nullptr) {
         decoded.error = "Sprites: cannot load " + file.string() + " (" + IMG_GetError() +
                         "); regenerate the art with tools/assetgen/generate.py";
@@ -73,6 +74,7 @@ TextureCache::Entry TextureCache::Upload(const std::string& key, Decoded& decode
     if (decoded.normal != nullptr) {
         entry.width = decoded.normal->w;
         entry.height = decoded.normal->h;
+        entry.opaque = std::move(decoded.opaque);
         entry.normal = SDL_CreateTextureFromSurface(renderer_, decoded.normal);
         if (entry.normal == nullptr) {
             Log::Error("Sprites: cannot make a texture of '" + key + "' (" + SDL_GetError() + ")");

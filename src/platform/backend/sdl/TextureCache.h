@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/OpaqueBlocks.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,6 +28,8 @@ class TextureCache {
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
+        // Where the texture is fully opaque.
+        OpaqueBlocks opaque;
         bool greyTried = false;
     };
 
@@ -51,6 +55,7 @@ class TextureCache {
     // Pixels of one file, made off the main thread; textures are made on it.
     struct Decoded {
         SDL_Surface* normal = nullptr;
+        OpaqueBlocks opaque;
         std::string error;
     };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Runtime.h"
+#include "platform/backend/sdl/DamageRegion.h"
+#include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -28,13 +30,16 @@ SDL_Color ToSdl(Color c) {
 UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
     : renderer_(renderer), textures_(textures), text_(text) {}
 
-void UiDrawer::Draw(Runtime& rt) {
+void UiDrawer::Build(Runtime& rt, DrawList& out) {
     outputHeight_ = float(rt.screen.Height());
     Canvas::CollectRootCanvases(rt.scene.Root(), canvases_);
     newKeys_.clear();
     for (Canvas* canvas : canvases_) CollectNewTextures(canvas->node());
     if (!newKeys_.empty()) textures_.Preload(newKeys_);
-    for (Canvas* canvas : canvases_) DrawNode(canvas->node());
+    out.Clear();
+    list_ = &out;
+    for (Canvas* canvas : canvases_) AddNode(canvas->node());
+    list_ = nullptr;
 }
 
 void UiDrawer::CollectNewTextures(const Node& node) {
@@ -57,7 +62,7 @@ UiDrawer::Frame UiDrawer::FrameOf(const Node& node) const {
     return {origin, pixel(1, 0) - origin, pixel(0, 1) - origin};
 }
 
-void UiDrawer::DrawNode(const Node& node) {
+void UiDrawer::AddNode(const Node& node) {
     if (!node.ActiveInHierarchy()) return;
     bool framed = false;
     Frame frame;
@@ -66,13 +71,13 @@ void UiDrawer::DrawNode(const Node& node) {
         if (graphic == nullptr || !graphic->Enabled()) continue;
         if (!framed) frame = FrameOf(node);
         framed = true;
-        if (auto* image = ComponentAs<const Image>(component.get())) DrawImage(*image, frame);
-        if (auto* text = ComponentAs<const Text>(component.get())) DrawText(*text, frame);
+        if (auto* image = ComponentAs<const Image>(component.get())) AddImage(*image, frame);
+        if (auto* text = ComponentAs<const Text>(component.get())) AddText(*text, frame);
     }
-    for (int i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i));
+    for (int i = 0; i < node.ChildCount(); ++i) AddNode(*node.GetChild(i));
 }
 
-void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
+void UiDrawer::AddImage(const Image& image, const Frame& frame) {
     Color color = image.EffectiveColor();
     if (color.a <= 0) return;
     mesh_.clear();
@@ -82,6 +87,7 @@ void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
     const TextureCache::Entry* entry = sprite ? textures_.Get(sprite->TextureKey()) : nullptr;
     SDL_Texture* texture = nullptr;
     SDL_FRect region{0, 0, 1, 1};
+    const OpaqueBlocks* opacity = nullptr;
     if (entry != nullptr) {
         texture = entry->normal;
         if (image.GetMaterial() == Graphic::Material::Grey) {
@@ -90,41 +96,11 @@ void UiDrawer::DrawImage(const Image& image, const Frame& frame) {
         float w = float(entry->width), h = float(entry->height);
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
+        opacity = &entry->opaque;
     }
     bool additive = image.GetMaterial() == Graphic::Material::Additive;
-    Submit(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color, region);
-}
-
-// `texRegion`: the sprite's part of the texture, in texture fractions from
-// the top-left; mesh uvs are fractions of the sprite from the bottom-left.
-void UiDrawer::Submit(SDL_Texture* texture, SDL_BlendMode blend, const Frame& frame, Color color,
-                      const SDL_FRect& texRegion) {
-    SDL_Color c = ToSdl(color);
-    vertices_.clear();
-    // SDL's software renderer copies two triangles in a row that span an
-    // upright rectangle as a plain rectangle, losing a quarter turn or a flip
-    // of the texture; a zero-area triangle between them keeps them apart.
-    bool upright = frame.xAxis.x > 0 && frame.yAxis.y < 0 && std::fabs(frame.xAxis.y) < 1e-4f &&
-                   std::fabs(frame.yAxis.x) < 1e-4f;
-    for (size_t i = 0; i < mesh_.size(); ++i) {
-        const ImageMesh::Vertex& v = mesh_[i];
-        Vec2 p = frame.At(v.local);
-        // The software renderer refuses a whole call over one uv a rounding
-        // error outside [0, 1].
-        SDL_FPoint uv{std::clamp(texRegion.x + v.uv.x * texRegion.w, 0.0f, 1.0f),
-                      std::clamp(texRegion.y + (1 - v.uv.y) * texRegion.h, 0.0f, 1.0f)};
-        vertices_.push_back({{p.x, p.y}, c, uv});
-        if (!upright && i % 3 == 2) vertices_.insert(vertices_.end(), 3, vertices_.back());
-    }
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, blend);
-        // SDL 2.26's software triangle blitter crashes on large textured
-        // triangles (a full-screen background); upright quads need none.
-        if (upright && CopyQuads(texture, c)) return;
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blend);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    AddMesh(&image, texture, 0, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color,
+            region, opacity);
 }
 
 namespace {
@@ -145,6 +121,14 @@ bool IsCopyableQuad(const SDL_Vertex* v) {
     return shape && uv;
 }
 
+bool AllCopyable(const SDL_Vertex* vertices, size_t count) {
+    if (count == 0 || count % 6 != 0) return false;
+    for (size_t i = 0; i < count; i += 6) {
+        if (!IsCopyableQuad(vertices + i)) return false;
+    }
+    return true;
+}
+
 SDL_Rect Snapped(SDL_FPoint topLeft, SDL_FPoint bottomRight, float sx, float sy) {
     int x0 = int(std::lround(topLeft.x * sx)), y0 = int(std::lround(topLeft.y * sy));
     int x1 = int(std::lround(bottomRight.x * sx)), y1 = int(std::lround(bottomRight.y * sy));
@@ -153,17 +137,117 @@ SDL_Rect Snapped(SDL_FPoint topLeft, SDL_FPoint bottomRight, float sx, float sy)
 
 }  // namespace
 
-bool UiDrawer::CopyQuads(SDL_Texture* texture, SDL_Color color) {
-    if (vertices_.empty() || vertices_.size() % 6 != 0) return false;
-    for (size_t i = 0; i < vertices_.size(); i += 6) {
-        if (!IsCopyableQuad(&vertices_[i])) return false;
+// `texRegion`: the sprite's part of the texture, in texture fractions from
+// the top-left; mesh uvs are fractions of the sprite from the bottom-left.
+void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t textureSerial,
+                       SDL_BlendMode blend, const Frame& frame, Color color,
+                       const SDL_FRect& texRegion, const OpaqueBlocks* opacity) {
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex>& vertices = list_->Vertices();
+    DrawList::Item item;
+    item.owner = owner;
+    item.texture = texture;
+    item.textureSerial = textureSerial;
+    item.blend = blend;
+    item.color = c;
+    item.firstVertex = list_->VertexCount();
+    // SDL's software renderer copies two triangles in a row that span an
+    // upright rectangle as a plain rectangle, losing a quarter turn or a flip
+    // of the texture; a zero-area triangle between them keeps them apart.
+    bool upright = frame.xAxis.x > 0 && frame.yAxis.y < 0 && std::fabs(frame.xAxis.y) < 1e-4f &&
+                   std::fabs(frame.yAxis.x) < 1e-4f;
+    for (size_t i = 0; i < mesh_.size(); ++i) {
+        const ImageMesh::Vertex& v = mesh_[i];
+        Vec2 p = frame.At(v.local);
+        // The software renderer refuses a whole call over one uv a rounding
+        // error outside [0, 1].
+        SDL_FPoint uv{std::clamp(texRegion.x + v.uv.x * texRegion.w, 0.0f, 1.0f),
+                      std::clamp(texRegion.y + (1 - v.uv.y) * texRegion.h, 0.0f, 1.0f)};
+        vertices.push_back({{p.x, p.y}, c, uv});
+        if (!upright && i % 3 == 2) vertices.insert(vertices.end(), 3, vertices.back());
     }
+    // SDL 2.26's software triangle blitter crashes on large textured
+    // triangles (a full-screen background); upright quads need none.
+    item.copies = texture != nullptr && upright &&
+                  AllCopyable(&vertices[item.firstVertex], vertices.size() - item.firstVertex);
+    if (opacity != nullptr && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND)
+        FindCover(item, *opacity);
+    list_->Commit(item);
+}
+
+// An opaque quad hides what is under it: the largest one is the item's
+// cover; when all are, the item needs no blending.
+void UiDrawer::FindCover(DrawList::Item& item, const OpaqueBlocks& opacity) const {
+    const SDL_Vertex* vertices = &list_->Vertices()[item.firstVertex];
+    size_t count = list_->Vertices().size() - item.firstVertex;
     int w = 0, h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    if (SDL_QueryTexture(item.texture, nullptr, nullptr, &w, &h) != 0) return;
+    bool all = true;
+    long coverArea = 0;
+    for (size_t i = 0; i < count; i += 6) {
+        const SDL_Vertex* v = vertices + i;
+        SDL_Rect src = Snapped(v[1].tex_coord, v[5].tex_coord, float(w), float(h));
+        // Filtering reaches a texel past the edge.
+        if (!opacity.Covers(src.x - 1, src.y - 1, src.w + 2, src.h + 2)) {
+            all = false;
+            continue;
+        }
+        SDL_Rect dst = Snapped(v[1].position, v[5].position, 1, 1);
+        if (long(dst.w) * dst.h > coverArea) {
+            coverArea = long(dst.w) * dst.h;
+            item.cover = dst;
+        }
+    }
+    item.opaque = all;
+}
+
+void UiDrawer::Draw(const DrawList& list) {
+    for (size_t i = 0; i < list.Items().size(); ++i) DrawItem(list, int(i));
+}
+
+void UiDrawer::Draw(const DrawList& list, const SDL_Rect& only, size_t first) {
+    const auto& items = list.Items();
+    for (size_t i = first; i < items.size(); ++i) {
+        if (SDL_HasIntersection(&items[i].bounds, &only)) DrawItem(list, int(i));
+    }
+}
+
+void UiDrawer::Draw(const DrawList& list, const DamageRegion& only) {
+    const auto& items = list.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (only.Touches(items[i].bounds)) DrawItem(list, int(i));
+    }
+}
+
+void UiDrawer::DrawItem(const DrawList& list, int index) {
+    const DrawList::Item& item = list.Items()[size_t(index)];
+    const SDL_Vertex* vertices = list.VerticesOf(item);
+    // Opaque pixels at full alpha blend to themselves: a plain copy is the
+    // same picture for less work.
+    SDL_BlendMode blend = item.opaque ? SDL_BLENDMODE_NONE : item.blend;
+    if (item.texture == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    } else {
+        SDL_SetTextureBlendMode(item.texture, blend);
+    }
+    if (item.copies) {
+        CopyQuads(item.texture, vertices, int(item.vertexCount), item.color);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, item.texture, vertices, int(item.vertexCount), nullptr, 0);
+}
+
+void UiDrawer::CopyQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int count,
+                         SDL_Color color) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0);
+        return;
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    for (size_t i = 0; i < vertices_.size(); i += 6) {
-        const SDL_Vertex* v = &vertices_[i];
+    for (int i = 0; i < count; i += 6) {
+        const SDL_Vertex* v = vertices + i;
         // Corners snapped to whole pixels, so the slices of one image meet
         // without gaps or overlaps.
         SDL_Rect dst = Snapped(v[1].position, v[5].position, 1, 1);
@@ -173,21 +257,26 @@ bool UiDrawer::CopyQuads(SDL_Texture* texture, SDL_Color color) {
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    return true;
 }
 
-void UiDrawer::DrawText(const Text& text, const Frame& frame) {
+void UiDrawer::AddText(const Text& text, const Frame& frame) {
     float alpha = text.EffectiveColor().a;
     float pxPerX = std::hypot(frame.xAxis.x, frame.xAxis.y);
     float pxPerY = std::hypot(frame.yAxis.x, frame.yAxis.y);
     if (alpha <= 0 || pxPerX <= 0 || pxPerY <= 0 || text.Runs().empty()) return;
-    TextRenderer::Request request;
-    for (const RichText::Run& run : text.Runs()) {
-        request.runs.push_back(
-            {run.text, text.RunColor(run).WithAlpha(run.tagged ? run.color.a : 1)});
+    // One request reused: its strings keep their storage from frame to frame.
+    TextRenderer::Request& request = request_;
+    request.runs.resize(text.Runs().size());
+    for (size_t i = 0; i < text.Runs().size(); ++i) {
+        const RichText::Run& run = text.Runs()[i];
+        request.runs[i].text.assign(run.text);
+        request.runs[i].color = text.RunColor(run).WithAlpha(run.tagged ? run.color.a : 1);
     }
     request.pixelSize = int(std::lround(float(text.GetFontSize()) * pxPerY));
     request.horizontalFactor = Text::HorizontalFactor(text.GetAlignment());
+    request.outline = false;
+    request.outlineColor = Color();
+    request.outlinePixels = {};
     if (const Outline* outline = text.GetOutline()) {
         request.outline = true;
         request.outlineColor = outline->GetEffectColor();
@@ -205,8 +294,8 @@ void UiDrawer::DrawText(const Text& text, const Frame& frame) {
     float y = r.y + (r.height - (h - 2 * my)) * Text::VerticalFactor(text.GetAlignment()) - my;
     mesh_.clear();
     ImageMesh::AddQuad({x, y, w, h}, {0, 0, 1, 1}, mesh_);
-    Submit(label->texture, SDL_BLENDMODE_BLEND, frame, Color(1, 1, 1, alpha),
-           SDL_FRect{0, 0, 1, 1});
+    AddMesh(&text, label->texture, label->serial, SDL_BLENDMODE_BLEND, frame, Color(1, 1, 1, alpha),
+            SDL_FRect{0, 0, 1, 1}, nullptr);
 }
 
 }  // namespace pf

@@ -64,12 +64,15 @@ void WebCanvas::Resize(int width, int height) {
     width_ = width;
     height_ = height;
     SDL_SetWindowSize(window_, width, height);
+    if (scene_) scene_->DiscardPicture();
 }
 
 void WebCanvas::Draw(Runtime& rt) {
     // Window events reach the renderer through SDL's queue (its viewport
     // follows a resize); nothing else is read from there.
     SDL_PumpEvents();
+    // A lost context takes the kept picture with it.
+    if (SDL_HasEvents(SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET)) scene_->DiscardPicture();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     scene_->Draw(rt);
     SDL_RenderPresent(renderer_);
