@@ -23,18 +23,16 @@ void Activity::RefreshDialogBlock() {
         dialogBlock_->SetColor(pf::Color::Clear());
         dialogBlock_->raycastTarget = true;
     }
+    UIDialog* top = TopDialog();
     bool up = false;
-    for (int i = 0; i < DlgMgr->ChildCount() && !up; ++i) {
+    for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
         pf::Node* child = DlgMgr->GetChild(i);
-        up = child->ActiveSelf() && child->GetComponent<UIDialog>() != nullptr;
+        auto* dlg = child->GetComponent<UIDialog>();
+        if (dlg == nullptr) continue;
+        up = up || child->ActiveSelf();
+        dlg->SetTakesTouches(dlg == top);
     }
     dialogBlock_->SetEnabled(up);
-    UIDialog* top = TopDialog();
-    for (int i = 0; i < DlgMgr->ChildCount(); ++i) {
-        if (auto* dlg = DlgMgr->GetChild(i)->GetComponent<UIDialog>()) {
-            dlg->SetTakesTouches(dlg == top);
-        }
-    }
 }
 
 UIDialog* Activity::TopDialog() const {

@@ -27,7 +27,6 @@ void UIDialog::Show() {
         animator->Play(animator->entryClip);
     }
     isShowing_ = true;
-    SetTakesTouches(true);
     GetNode()->SetActive(true);
     GetNode()->SetAsLastSibling();
     if (context_ != nullptr) context_->RefreshDialogBlock();
@@ -37,7 +36,6 @@ void UIDialog::Show() {
 void UIDialog::Dismiss() {
     isShowing_ = false;
     // A closed dialog only plays its exit clip: taps go to what is showing.
-    SetTakesTouches(false);
     if (context_ != nullptr) context_->RefreshDialogBlock();
     if (animator == nullptr) {
         OnAnimExit(1);

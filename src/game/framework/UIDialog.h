@@ -67,8 +67,8 @@ class UIDialog : public pf::Component, public pf::IAnimationEventHandler {
     // dismissal that reaches the end of the exit clip.
     UIDialog* SetOnDismissListener(std::function<void()> onDismiss);
 
-    // Whether the dialog's subtree takes touches at all (through its group):
-    // a closing dialog and one covered by another take none.
+    // Whether the dialog's subtree takes touches at all (through its group);
+    // its screen's dialog layer lets only the top showing dialog take them.
     void SetTakesTouches(bool takes);
 
     // Template setting: a click on the background dismisses the dialog.
