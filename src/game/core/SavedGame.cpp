@@ -18,52 +18,18 @@ constexpr int kColours = 6;
 // Room for everything in a kept game's text but the generator's state.
 constexpr size_t kTextOverhead = 400;
 
-// A JSON string, escaped as the JSON library writes it.
+// A JSON string as the library writes it. The generator's state is digits and spaces, copied
+// whole; anything that needs escaping goes through the library.
 void AppendQuoted(std::string& text, const std::string& value) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    text += '"';
     auto plain = [](char c) {
         return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
     };
-    // The generator's state is digits and spaces: copied whole, not a character at a time.
-    if (std::all_of(value.begin(), value.end(), plain)) {
-        text += value;
-        text += '"';
+    if (!std::all_of(value.begin(), value.end(), plain)) {
+        text += Json(value).dump();
         return;
     }
-    for (char c : value) {
-        switch (c) {
-            case '"':
-                text += "\\\"";
-                break;
-            case '\\':
-                text += "\\\\";
-                break;
-            case '\b':
-                text += "\\b";
-                break;
-            case '\f':
-                text += "\\f";
-                break;
-            case '\n':
-                text += "\\n";
-                break;
-            case '\r':
-                text += "\\r";
-                break;
-            case '\t':
-                text += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    text += "\\u00";
-                    text += kHex[(c >> 4) & 0xf];
-                    text += kHex[c & 0xf];
-                } else {
-                    text += c;
-                }
-        }
-    }
+    text += '"';
+    text += value;
     text += '"';
 }
 
