@@ -179,6 +179,14 @@ test('the web build in a phone-sized headless Chromium', async (t) => {
     assert.ok((await game.driver({ op: 'tap', name: 'OnBtnVideo' })).ok);
     await game.page.waitForSelector('#sim-modal', { timeout: 5000 });
     await game.page.waitForSelector('#sim-modal', { hidden: true, timeout: 10000 });
+    // The page posts the video's result in a task of its own after the modal goes, so
+    // the game may hear it a moment after the modal is hidden.
+    for (let tries = 0; tries < 20; tries++) {
+      await game.step(0.5);
+      state = await game.state();
+      if (state.refresh > 0) break;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
     await game.step(3);  // the refresh flies to its button, then counts
     state = await game.state();
     assert.equal(state.refresh, 1, 'the watched video paid no refresh');
