@@ -128,6 +128,8 @@ int App::RunDriver(const Run& run) {
     Driver driver(backend);
     DriverCommands::AddTo(driver);
     if (run.content.addDriverCommands) run.content.addDriverCommands(driver);
+    // Unsynced, standard input tells how much of it is already waiting (see Driver::Run).
+    std::ios::sync_with_stdio(false);
     driver.Run(std::cin, std::cout);
     return 0;
 }

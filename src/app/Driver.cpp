@@ -80,12 +80,29 @@ Driver::Json Driver::Dispatch(const Json& command) {
     return answer;
 }
 
+// Commands that arrive together are answered together, after one commit of what they stored:
+// a client that sends several lines without waiting shares one wait on the disk among them,
+// and every answer still reports only what is on disk. A client that waits for each answer
+// gets it as soon as its command ran.
 void Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
+    std::string answers;
+    int held = 0;
+    Runtime().HoldCommits(true);
+    auto answer = [&] {
+        Runtime().Commit();
+        out << answers << std::flush;
+        answers.clear();
+        held = 0;
+    };
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << Execute(line).dump() << '\n' << std::flush;
+        answers += Execute(line).dump();
+        answers += '\n';
+        if (++held >= kMaxHeldAnswers || in.rdbuf()->in_avail() <= 0) answer();
     }
+    if (held > 0) answer();
+    Runtime().HoldCommits(false);
 }
 
 pf::Vec2 Driver::ToScreen(pf::Vec2 window) const {

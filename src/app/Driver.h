@@ -46,7 +46,8 @@ class Driver {
 
     // Answers one line. Never throws: bad lines answer {"ok":false,...}.
     Json Execute(std::string_view line);
-    // Answers every line until the end of input; blank lines are skipped.
+    // Answers every line until the end of input; blank lines are skipped. Lines already
+    // waiting in the input are answered together, after their frames' puts were committed.
     void Run(std::istream& in, std::ostream& out);
 
     // --- for commands ----------------------------------------------------
@@ -69,6 +70,8 @@ class Driver {
     // Lines nested deeper are refused: one level for the command around a host message that
     // may nest as deep as the bridge accepts.
     static constexpr int kMaxDepth = 65;
+    // Answers held back while more lines wait; a client streaming without pause still hears.
+    static constexpr int kMaxHeldAnswers = 64;
 
   private:
     static Json Parse(std::string_view line);

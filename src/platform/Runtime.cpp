@@ -98,10 +98,14 @@ void Runtime::Frame(float realDelta) {
     tweens.Update(clock.DeltaTime(), clock.UnscaledDeltaTime());
     scene.FlushDestroyed();
     // The frame's puts share one commit; what a frame reports to the player is on disk.
-    store_->Save();
+    if (!commitsHeld_) Commit();
     input.EndFrame();
     DecideRedraw(hadInput);
     current = outer;
+}
+
+void Runtime::Commit() {
+    store_->Save();
 }
 
 void Runtime::DecideRedraw(bool hadInput) {

@@ -75,6 +75,12 @@ class Runtime {
     AudioMixer& Mixer() { return *mixer_; }
     KeyValueStore& Store() { return *store_; }
 
+    // Each frame ends with one commit of its puts. A caller that answers for several frames
+    // at once (the automation driver, for commands that arrive together) holds the commits
+    // and calls Commit() before it reports anything: one commit, one wait on the disk.
+    void HoldCommits(bool hold) { commitsHeld_ = hold; }
+    void Commit();
+
     Clock clock;
     Scheduler scheduler{clock};
     Screen screen;
@@ -96,6 +102,7 @@ class Runtime {
     std::vector<InputEvent> handling_;
     Runtime* previous_ = nullptr;
     bool redrawDue_ = false;
+    bool commitsHeld_ = false;
     long redraws_ = 0;
 };
 

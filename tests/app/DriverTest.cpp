@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "app/DriverCommands.h"
 #include "app/DriverError.h"
@@ -229,6 +231,63 @@ TEST_F(DriverTest, RunAnswersEveryCommandLineOnItsOwnLine) {
     EXPECT_FALSE(std::getline(answers, rest));
     EXPECT_EQ(Json::parse(first)["ok"], true);
     EXPECT_EQ(Json::parse(second)["ok"], false);
+}
+
+// Counts commits, and puts not yet committed.
+class CountingStore : public pf::MemoryStore {
+  public:
+    void SetInt(std::string_view key, int value) override {
+        MemoryStore::SetInt(key, value);
+        ++uncommitted;
+    }
+    void Save() override {
+        ++commits;
+        uncommitted = 0;
+    }
+    int commits = 0;
+    int uncommitted = 0;
+};
+
+// Notes, whenever answers are written, how many puts were still not committed.
+class WatchingOutput : public std::stringbuf {
+  public:
+    explicit WatchingOutput(const CountingStore& store) : store_(store) {}
+    std::vector<int> uncommittedAtWrite;
+
+  protected:
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        uncommittedAtWrite.push_back(store_.uncommitted);
+        return std::stringbuf::xsputn(text, n);
+    }
+
+  private:
+    const CountingStore& store_;
+};
+
+TEST_F(DriverTest, LinesThatArriveTogetherShareOneCommitMadeBeforeTheirAnswers) {
+    auto owned = std::make_unique<CountingStore>();
+    CountingStore& store = *owned;
+    rt.SetStore(std::move(owned));
+    driver.AddCommand("put", [this](const Json&) -> Json {
+        rt.Store().SetInt("KeyCoin", rt.Store().GetInt("KeyCoin", 0) + 1);
+        return nullptr;
+    });
+    std::istringstream in("{\"op\":\"put\"}\n{\"op\":\"step\",\"seconds\":1}\n{\"op\":\"put\"}\n");
+    WatchingOutput watched(store);
+    std::ostream out(&watched);
+    driver.Run(in, out);
+
+    EXPECT_EQ(store.commits, 1);  // not one for each of the step's 45 frames
+    ASSERT_FALSE(watched.uncommittedAtWrite.empty());
+    for (int uncommitted : watched.uncommittedAtWrite) EXPECT_EQ(uncommitted, 0);
+    std::string answers = watched.str();
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), '\n'), 3);
+    EXPECT_EQ(store.GetInt("KeyCoin", 0), 2);
+
+    // Outside the driver's loop every frame commits again.
+    rt.Store().SetInt("KeyCoin", 3);
+    backend.Frame();
+    EXPECT_EQ(store.commits, 2);
 }
 
 TEST_F(DriverTest, ScreenshotWritesAPng) {

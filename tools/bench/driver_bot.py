@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """A simple player for gemgrid's automation driver (`gemgrid --driver`).
 
-It plays whole games through the driver's real input path: each turn it reads
-the state, drops the first tray piece that fits at the first anchor that
-fits (rows from the top, then columns from the left), and when the game is
-over it declines the revive and starts the next game. It also finishes the
+It plays whole games through the driver's real input path: it plans the whole
+tray at once, each time the first piece that fits at the first anchor that
+fits (rows from the top, then columns from the left) on the board as the
+planned drops and their line clears leave it, and sends those drops together;
+when the game is over it declines the revive and starts the next game. It also finishes the
 tutorial (its three scripted drops), so a data folder it has played in is
 one whose tutorial is done.
 
@@ -16,10 +17,11 @@ Plays once per store (`--store memory`, then the SQLite file on disk), each
 in its own data folder (DIR/memory, DIR/disk; a temporary one without
 --data-dir), and prints one line per store. The figures count the drops
 after the tutorial, over:
-  dropsPerSecond           the driver's answer time: from each command
-                           written to its answer read, summed; this script's
-                           own work between commands is left out, the pipe
-                           round trips and the store's waits on the disk are in
+  dropsPerSecond           the driver's answer time: from each batch of
+                           commands written to its last answer read, summed;
+                           this script's own work between batches is left
+                           out, the pipe round trips and the store's waits
+                           on the disk are in (a batch shares one commit)
   dropsPerWallSecond       the wall time of the whole loop, this script included
   dropsPerDriverCpuSecond  the CPU time (user + system) of the gemgrid process
   dropsPerReplaySecond     the wall time of a fresh driver replaying the same
@@ -69,17 +71,47 @@ def fits(board, shape, ax, ay):
     return True
 
 
-def first_move(state):
-    board = state["board"]
-    for piece in state["tray"]:
-        if not piece["canInsert"]:
-            continue
+def first_move(board, tray):
+    for piece in tray:
         shape = SHAPES[piece["type"] - 1]
         for y in range(9):
             for x in range(9):
                 if fits(board, shape, x, y):
-                    return piece["slot"], x, y
+                    return piece, x, y
     return None
+
+
+def placed(board, shape, ax, ay):
+    """The board after the shape's drop at (ax, ay) and the clear of its full rows and columns."""
+    rows = [list(row) for row in board]
+    for i, row in enumerate(shape):
+        for j, cell in enumerate(row):
+            if cell == "1":
+                rows[ay + i][ax + j] = "#"
+    full_rows = [y for y in range(9) if "." not in rows[y]]
+    full_columns = [x for x in range(9) if all(rows[y][x] != "." for y in range(9))]
+    for y in full_rows:
+        rows[y] = ["."] * 9
+    for x in full_columns:
+        for y in range(9):
+            rows[y][x] = "."
+    return ["".join(row) for row in rows]
+
+
+def plan_tray(state, limit):
+    """Up to `limit` drops for the tray's pieces, each planned on the board the earlier leave."""
+    board = state["board"]
+    tray = [piece for piece in state["tray"] if piece["canInsert"]]
+    moves = []
+    while tray and len(moves) < limit:
+        move = first_move(board, tray)
+        if move is None:
+            break
+        piece, x, y = move
+        moves.append((piece["slot"], x, y))
+        board = placed(board, SHAPES[piece["type"] - 1], x, y)
+        tray = [other for other in state["tray"] if other is not piece and other in tray]
+    return moves
 
 
 def driver_command(gemgrid, data_dir, seed, extra):
@@ -98,18 +130,23 @@ class Driver:
         self.answers = []
 
     def send(self, **command):
-        line = json.dumps(command) + "\n"
+        return self.send_all([command])[0]
+
+    def send_all(self, commands):
+        """Sends the commands together, then reads their answers."""
+        lines = [json.dumps(command) + "\n" for command in commands]
         t0 = time.perf_counter()
-        self.proc.stdin.write(line)
+        self.proc.stdin.write("".join(lines))
         self.proc.stdin.flush()
-        reply = self.proc.stdout.readline()
+        replies = [self.proc.stdout.readline() for _ in lines]
         self.waiting += time.perf_counter() - t0
-        self.sent.append(line)
-        self.answers.append(reply)
-        answer = json.loads(reply)
-        if not answer.get("ok"):
-            raise RuntimeError(f"{command} -> {answer}")
-        return answer
+        self.sent += lines
+        self.answers += replies
+        answers = [json.loads(reply) for reply in replies]
+        for command, answer in zip(commands, answers):
+            if not answer.get("ok"):
+                raise RuntimeError(f"{command} -> {answer}")
+        return answers
 
     def cpu_seconds(self):
         with open(f"/proc/{self.proc.pid}/stat") as f:
@@ -163,7 +200,9 @@ def play(driver, drops):
     """Plays until `drops` pieces were placed; returns the games started.
 
     Between drops it reads `brief` (board, tray, isOver, dialogs), which a
-    drop's answer carries as well, never the whole state.
+    drop's answer carries as well, never the whole state. A planned drop that
+    finds a dialog in its way is refused and leaves everything as it was; the
+    next plan starts from the last answer.
     """
     finish_tutorial(driver)
     placed = 0
@@ -174,18 +213,17 @@ def play(driver, drops):
             clear_dialogs(driver, state)
             state = driver.send(op="brief")
             continue
-        move = None if state["isOver"] else first_move(state)
-        if move is None:
+        moves = [] if state["isOver"] else plan_tray(state, drops - placed)
+        if not moves:
             restart(driver)
             games += 1
             state = driver.send(op="brief")
             continue
-        slot, x, y = move
-        answer = driver.send(op="drop", slot=slot, to=[x, y])
-        if answer["placed"]:
-            placed += 1
-            state = answer
-        else:
+        answers = driver.send_all([{"op": "drop", "slot": slot, "to": [x, y]}
+                                   for slot, x, y in moves])
+        placed += sum(1 for answer in answers if answer["placed"])
+        state = answers[-1]
+        if not answers[0]["placed"]:
             clear_dialogs(driver, state)
             state = driver.send(op="brief")
     return games

@@ -78,8 +78,11 @@ void Log::Write(LogLevel level, std::string_view text) {
                          message.data());
         if (s.file) {
             std::time_t now = std::time(nullptr);
+            // localtime() looks at the time zone file again on every call; localtime_r() once.
+            std::tm local{};
+            localtime_r(&now, &local);
             char stamp[32];
-            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
             std::fprintf(s.file, "%s [%s] %.*s\n", stamp, LevelName(level), int(message.size()),
                          message.data());
             std::fflush(s.file);
