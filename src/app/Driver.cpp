@@ -171,4 +171,12 @@ std::string Driver::Text(const Json& command, const char* key) {
     return text;
 }
 
+int Driver::Steps(const Json& command, int def) {
+    if (!command.contains("steps")) return def;
+    int steps = Integer(command, "steps");
+    if (steps < 1 || steps > kMaxSteps)
+        throw DriverError("\"steps\" must be within 1 to " + std::to_string(kMaxSteps));
+    return steps;
+}
+
 }  // namespace app

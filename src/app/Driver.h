@@ -66,12 +66,15 @@ class Driver {
     static double Number(const Json& command, const char* key);
     static int Integer(const Json& command, const char* key);
     static std::string Text(const Json& command, const char* key);
+    // "steps", the moves of a drag: 1 to kMaxSteps, `def` when missing.
+    static int Steps(const Json& command, int def);
 
     // Lines nested deeper are refused: one level for the command around a host message that
     // may nest as deep as the bridge accepts.
     static constexpr int kMaxDepth = 65;
     // Answers held back while more lines wait; a client streaming without pause still hears.
     static constexpr int kMaxHeldAnswers = 64;
+    static constexpr int kMaxSteps = 1000;
 
   private:
     static Json Parse(std::string_view line);

@@ -16,7 +16,6 @@ namespace {
 using Json = Driver::Json;
 
 constexpr double kMaxStepSeconds = 3600;
-constexpr int kMaxDragSteps = 1000;
 
 Json Step(Driver& driver, const Json& command) {
     double seconds = Driver::Number(command, "seconds");
@@ -72,8 +71,7 @@ Json Tap(Driver& driver, const Json& command) {
 Json Drag(Driver& driver, const Json& command) {
     pf::Vec2 from = Driver::Point(command, "from");
     pf::Vec2 to = Driver::Point(command, "to");
-    int steps = command.contains("steps") ? Driver::Integer(command, "steps") : 10;
-    if (steps < 1 || steps > kMaxDragSteps) throw DriverError("\"steps\" must be within 1 to 1000");
+    int steps = Driver::Steps(command, 10);
     driver.Press(from);
     for (int i = 1; i <= steps; ++i) driver.Move(from + (to - from) * (float(i) / float(steps)));
     driver.Release(to);

@@ -36,11 +36,14 @@ std::pair<int, int> Cell(const Json& command, const char* key) {
     return {int(p.x), int(p.y)};
 }
 
-PlayerFinger Finger(Driver& driver) {
+// "steps" counts the finger's moves from where it learnt how the piece follows it to the
+// target; a bot that only wants the outcome may go there in one.
+PlayerFinger Finger(Driver& driver, const Json& command) {
     auto window = [&driver](pf::Vec2 screen) { return driver.ToWindow(screen); };
     return PlayerFinger({[&driver, window](pf::Vec2 p) { driver.Press(window(p)); },
                          [&driver, window](pf::Vec2 p) { driver.Move(window(p)); },
-                         [&driver, window](pf::Vec2 p) { driver.Release(window(p)); }});
+                         [&driver, window](pf::Vec2 p) { driver.Release(window(p)); }},
+                        Driver::Steps(command, PlayerFinger::kApproachSteps));
 }
 
 Json State(Driver& driver, const Json&) {
@@ -68,7 +71,7 @@ Json DragPiece(Driver& driver, const Json& command) {
     if (GameSnapshot::TrayPiece(slot) == nullptr)
         throw DriverError("no piece in tray slot " + std::to_string(slot));
     RequireCell(x, y);
-    PlayerFinger finger = Finger(driver);
+    PlayerFinger finger = Finger(driver, command);
     std::optional<bool> placed = finger.DragPiece(slot, x, y);
     if (!placed) throw DriverError(finger.Error());
     return {{"placed", *placed}};
@@ -93,7 +96,7 @@ Json Drop(Driver& driver, const Json& command) {
 Json DragHammer(Driver& driver, const Json& command) {
     auto [x, y] = Cell(command, "to");
     RequireCell(x, y);
-    PlayerFinger finger = Finger(driver);
+    PlayerFinger finger = Finger(driver, command);
     std::optional<int> smashed = finger.DragHammer(x, y);
     if (!smashed) throw DriverError(finger.Error());
     return {{"smashed", *smashed}};

@@ -41,8 +41,8 @@ std::optional<pf::Vec3> PlayerFinger::CellWorld(int x, int y) {
 }
 
 void PlayerFinger::Finish(pf::Vec2 from, pf::Vec2 to) {
-    for (int i = 1; i <= kApproachSteps; ++i) {
-        hand_.move(from + (to - from) * (float(i) / float(kApproachSteps)));
+    for (int i = 1; i <= approachSteps_; ++i) {
+        hand_.move(from + (to - from) * (float(i) / float(approachSteps_)));
     }
     hand_.release(to);
 }

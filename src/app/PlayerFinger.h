@@ -33,7 +33,9 @@ class PlayerFinger {
         Step release;
     };
 
-    explicit PlayerFinger(Hand hand) : hand_(std::move(hand)) {}
+    // `approachSteps`: the moves from the probes to the target.
+    explicit PlayerFinger(Hand hand, int approachSteps = kApproachSteps)
+        : hand_(std::move(hand)), approachSteps_(approachSteps) {}
 
     // Whether the piece of `slot` was placed with its anchor on cell (x, y);
     // none, with Error() saying why, when there is no such piece or cell.
@@ -54,6 +56,7 @@ class PlayerFinger {
     static int FilledCells();
 
     Hand hand_;
+    int approachSteps_;
     std::string error_;
 };
 

@@ -122,6 +122,27 @@ TEST_F(GameCommandsTest, DropPlacesLikeDragPieceAndAnswersTheNextMovesFields) {
     }
 }
 
+struct FingerSteps {
+    int steps;
+    long frames;  // press, two probes, the moves, release
+};
+
+class FingerStepsTest : public GameCommandsTest, public testing::WithParamInterface<FingerSteps> {};
+
+// "steps" sets the finger's moves after its two probes; the piece lands where it would have.
+TEST_P(FingerStepsTest, TheFingerPlacesThePieceOnTheCellInAnyNumberOfMoves) {
+    Json piece = State()["tray"][0];
+    long frames = rt.clock.FrameCount();
+    Json answer = Run({{"op", "drop"}, {"slot", 0}, {"to", {4, 4}}, {"steps", GetParam().steps}});
+    EXPECT_EQ(rt.clock.FrameCount() - frames, GetParam().frames);
+    ASSERT_EQ(answer["placed"], true) << answer;
+    EXPECT_EQ(answer["board"][4].get<std::string>()[4], '0' + piece["color"].get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, FingerStepsTest,
+                         testing::Values(FingerSteps{1, 5}, FingerSteps{4, 8},
+                                         FingerSteps{12, 16}));
+
 TEST_F(GameCommandsTest, DragHammerAnswersTheCellsItSmashed) {
     ASSERT_EQ(Run({{"op", "dragPiece"}, {"slot", 0}, {"to", {1, 1}}})["placed"], true);
     int filled = 0;
@@ -161,6 +182,8 @@ TEST_F(GameCommandsTest, BadArgumentsAnswerAnErrorAndChangeNothing) {
              Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {9, 0}}},
              Json{{"op", "dragPiece"}, {"slot", 0}, {"to", {0.5, 0}}},
              Json{{"op", "dragPiece"}, {"slot", 0}},
+             Json{{"op", "drop"}, {"slot", 0}, {"to", {0, 0}}, {"steps", 0}},
+             Json{{"op", "dragHammer"}, {"to", {0, 0}}, {"steps", 1001}},
              Json{{"op", "dragHammer"}, {"to", {-1, 3}}},
              Json{{"op", "cell"}, {"x", 9}, {"y", 0}},
              Json{{"op", "cell"}, {"x", "a"}, {"y", 0}},

@@ -11,12 +11,13 @@ one whose tutorial is done.
 
 Usage (from the repository root, after a Release build):
     tools/bench/driver_bot.py [--data-dir DIR] [--drops 3000] [--seed 7]
-                              [--stores memory,disk]
+                              [--stores memory,disk] [--steps 4]
                               [--gemgrid build/release/src/app/gemgrid] [-- EXTRA ARGS]
 Plays once per store (`--store memory`, then the SQLite file on disk), each
 in its own data folder (DIR/memory, DIR/disk; a temporary one without
 --data-dir), and prints one line per store. The figures count the drops
-after the tutorial, over:
+after the tutorial (`--steps`: the finger's moves onto the cell after its
+two probes, the driver's 4 unless given; 1 goes straight there), over:
   dropsPerSecond           the driver's answer time: from each batch of
                            commands written to its last answer read, summed;
                            this script's own work between batches is left
@@ -196,7 +197,7 @@ def finish_tutorial(driver):
         state = driver.send(op="state")
 
 
-def play(driver, drops):
+def play(driver, drops, steps=None):
     """Plays until `drops` pieces were placed; returns the games started.
 
     Between drops it reads `brief` (board, tray, isOver, dialogs), which a
@@ -219,8 +220,8 @@ def play(driver, drops):
             games += 1
             state = driver.send(op="brief")
             continue
-        answers = driver.send_all([{"op": "drop", "slot": slot, "to": [x, y]}
-                                   for slot, x, y in moves])
+        drop = {"op": "drop"} if steps is None else {"op": "drop", "steps": steps}
+        answers = driver.send_all([{**drop, "slot": slot, "to": [x, y]} for slot, x, y in moves])
         placed += sum(1 for answer in answers if answer["placed"])
         state = answers[-1]
         if not answers[0]["placed"]:
@@ -252,13 +253,13 @@ def replayed_drops_per_second(gemgrid, data_dir, seed, extra, driver, start, dro
     return round(drops / max(whole - before, 1e-9))
 
 
-def measure(gemgrid, data_dir, seed, drops, extra):
+def measure(gemgrid, data_dir, seed, drops, extra, steps=None):
     """Plays `drops` drops in data_dir (tutorial first); returns the figures."""
     driver = Driver(gemgrid, data_dir, seed, extra)
     finish_tutorial(driver)
     start = len(driver.sent)
     cpu0, t0, wait0 = driver.cpu_seconds(), time.monotonic(), driver.waiting
-    games = play(driver, drops)
+    games = play(driver, drops, steps)
     wall, cpu = time.monotonic() - t0, driver.cpu_seconds() - cpu0
     waiting = driver.waiting - wait0
     driver.close()
@@ -278,6 +279,7 @@ def main():
     ap.add_argument("--drops", type=int, default=3000)
     ap.add_argument("--seed", type=int, default=7)
     ap.add_argument("--stores", default="memory,disk", help="comma-separated: memory, disk")
+    ap.add_argument("--steps", type=int, help="the finger's moves onto the cell (driver: 4)")
     ap.add_argument("extra", nargs="*", help="more gemgrid options, after --")
     args = ap.parse_args()
     stores = [s for s in args.stores.split(",") if s]
@@ -288,8 +290,10 @@ def main():
         root = args.data_dir or tmp
         for store in stores:
             extra = (["--store", "memory"] if store == "memory" else []) + args.extra
-            figures = measure(args.gemgrid, os.path.join(root, store), args.seed, args.drops, extra)
-            print(json.dumps({"store": store, **figures}), flush=True)
+            figures = measure(args.gemgrid, os.path.join(root, store), args.seed, args.drops, extra,
+                              args.steps)
+            steps = {} if args.steps is None else {"steps": args.steps}
+            print(json.dumps({"store": store, **steps, **figures}), flush=True)
 
 
 if __name__ == "__main__":
