@@ -76,7 +76,10 @@ Driver::Json Driver::Dispatch(const Json& command) {
         throw DriverError("unknown op " + DriverError::Quoted(op->get<std::string>()));
     Json fields = it->second(command);
     Json answer = {{"ok", true}};
-    if (fields.is_object()) answer.update(fields);
+    // Moved, not copied: a brief's board and tray are most of an answer.
+    if (fields.is_object()) {
+        for (auto& [key, value] : fields.items()) answer[key] = std::move(value);
+    }
     return answer;
 }
 

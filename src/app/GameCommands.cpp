@@ -89,7 +89,8 @@ Json Brief(Driver& driver, const Json&) {
 // round trip instead of two.
 Json Drop(Driver& driver, const Json& command) {
     Json answer = DragPiece(driver, command);
-    answer.update(Brief(driver, command));
+    Json brief = Brief(driver, command);
+    for (auto& [key, value] : brief.items()) answer[key] = std::move(value);
     return answer;
 }
 

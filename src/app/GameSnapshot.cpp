@@ -107,11 +107,15 @@ GameSnapshot::Json GameSnapshot::Tray(const ToWindow& toWindow) {
         auto* piece = layer->GetChild(i)->GetComponent<CubeBinder>();
         if (piece == nullptr) continue;
         pf::Vec2 at = toWindow(pf::UIGeometry::WorldToScreen(piece->GetNode()->WorldPosition()));
-        tray.push_back({{"slot", SlotOf(*piece)},
-                        {"type", int(piece->type()) + 1},
-                        {"color", ColourIndex(piece->color())},
-                        {"canInsert", piece->CanInsert()},
-                        {"screen", {std::round(at.x), std::round(at.y)}}});
+        // Field by field: a nested initializer list copies every value it holds once more.
+        Json& entry = tray.emplace_back(Json::object());
+        entry["slot"] = SlotOf(*piece);
+        entry["type"] = int(piece->type()) + 1;
+        entry["color"] = ColourIndex(piece->color());
+        entry["canInsert"] = piece->CanInsert();
+        Json& screen = entry["screen"] = Json::array();
+        screen.push_back(std::round(at.x));
+        screen.push_back(std::round(at.y));
     }
     return tray;
 }

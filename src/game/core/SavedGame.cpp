@@ -1,6 +1,7 @@
 #include "game/core/SavedGame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -24,7 +25,10 @@ void AppendQuoted(std::string& text, const std::string& value) {
     auto plain = [](char c) {
         return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
     };
-    if (!std::all_of(value.begin(), value.end(), plain)) {
+    // The state's 6 KB of digits are checked at the C library's speed (a NUL inside stops
+    // strspn early and sends the text the slow way).
+    bool digits = std::strspn(value.c_str(), "0123456789 ") == value.size();
+    if (!digits && !std::all_of(value.begin(), value.end(), plain)) {
         text += Json(value).dump();
         return;
     }
