@@ -161,12 +161,13 @@ class Driver:
 
 def step_until(driver, test, seconds):
     """Steps POLL_SECONDS at a time until test(brief) holds (board, tray, isOver, dialogs)."""
+    brief = driver.send(op="brief")
     for _ in range(round(seconds / POLL_SECONDS)):
-        brief = driver.send(op="brief")
         if test(brief):
             return brief
-        driver.send(op="step", seconds=POLL_SECONDS)
-    return driver.send(op="brief")
+        # The step and the look after it in one round trip.
+        brief = driver.send_all([{"op": "step", "seconds": POLL_SECONDS}, {"op": "brief"}])[1]
+    return brief
 
 
 def restart(driver):
