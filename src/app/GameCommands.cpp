@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "app/Driver.h"
 #include "app/DriverError.h"
@@ -49,7 +50,7 @@ PlayerFinger Finger(Driver& driver, const Json& command) {
 Json State(Driver& driver, const Json&) {
     std::optional<Json> state = GameSnapshot::State(driver.Runtime(), WindowOf(driver));
     if (!state) throw DriverError("no game screen in this scene");
-    return *state;
+    return std::move(*state);
 }
 
 // The screen centre of board cell (x, y); refuses a cell off the board.
@@ -82,7 +83,7 @@ Json DragPiece(Driver& driver, const Json& command) {
 Json Brief(Driver& driver, const Json&) {
     std::optional<Json> brief = GameSnapshot::Brief(WindowOf(driver));
     if (!brief) throw DriverError("no game screen in this scene");
-    return *brief;
+    return std::move(*brief);
 }
 
 // A drag like dragPiece's, answered with brief's fields: a bot plays a whole drop in one

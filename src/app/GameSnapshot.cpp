@@ -25,6 +25,13 @@ using namespace gg;
 
 namespace {
 
+// A JSON array of the texts, moved in: the library's own conversion copies each one.
+GameSnapshot::Json Texts(std::vector<std::string> texts) {
+    GameSnapshot::Json array = GameSnapshot::Json::array();
+    for (std::string& text : texts) array.push_back(std::move(text));
+    return array;
+}
+
 char CellChar(const CubeBlock& cell, const std::vector<CubeBlock*>& preview) {
     if (cell.IsEmpty()) return '.';
     if (std::find(preview.begin(), preview.end(), &cell) != preview.end()) return 'p';
@@ -152,14 +159,14 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const pf::Runtime& runtime
     if (act == nullptr) return std::nullopt;
     HelpLayer* help = act->helpLayer;
     Json state;
-    state["board"] = BoardRows();
+    state["board"] = Texts(BoardRows());
     state["tray"] = Tray(toWindow);
     state["score"] = act->table ? act->table->scoreCurr() : 0;
     state["best"] = StoragePuzzle::GetScoreBest();
     state["isOver"] = act->isOver();
     state["tutorial"] = act->IsInHelp();
     state["helpIdx"] = help ? help->helpIdx() : StoragePuzzle::GetHelpIndex();
-    state["dialogs"] = ShowingDialogs();
+    state["dialogs"] = Texts(ShowingDialogs());
     state["coins"] = StoragePuzzle::CoinGet();
     state["hammer"] = StoragePuzzle::GetHammer();
     state["refresh"] = StoragePuzzle::GetRefresh();
@@ -177,10 +184,10 @@ std::optional<GameSnapshot::Json> GameSnapshot::Brief(const ToWindow& toWindow) 
     VantorAct* act = VantorAct::Ins;
     if (act == nullptr) return std::nullopt;
     Json brief;
-    brief["board"] = BoardRows();
+    brief["board"] = Texts(BoardRows());
     brief["tray"] = Tray(toWindow);
     brief["isOver"] = act->isOver();
-    brief["dialogs"] = ShowingDialogs();
+    brief["dialogs"] = Texts(ShowingDialogs());
     return brief;
 }
 

@@ -1,16 +1,16 @@
 #include "platform/core/Random.h"
 
-#include <sstream>
+#include <random>
 
 namespace pf {
 
-std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 engine{std::random_device{}()};
+TwisterEngine& Random::Engine() {
+    static TwisterEngine engine{std::random_device{}()};
     return engine;
 }
 
 void Random::Seed(std::uint64_t seed) {
-    Engine().seed(seed);
+    Engine().Seed(seed);
 }
 
 float Random::Value() {
@@ -30,43 +30,24 @@ int Random::RangeInt(int min, int maxExclusive) {
     return dist(Engine());
 }
 
-namespace {
-
-// The text the standard library's operator<< writes for the engine: each state word, then
-// the position in them, in decimal, separated by single spaces.
-std::string StreamedState(const std::mt19937_64& engine) {
-    std::ostringstream out;
-    out << engine;
-    return out.str();
-}
-
-}  // namespace
-
 std::string Random::State() {
     // A game is kept after every move, but the generator moves only when pieces are dealt:
     // the text of the state last written is reused while the state is the same.
-    static std::mt19937_64 written;
+    static TwisterEngine written;
     static std::string text;
     if (text.empty() || Engine() != written) {
-        text = StreamedState(Engine());
+        text = Engine().Text();
         written = Engine();
     }
     return text;
 }
 
-std::optional<std::mt19937_64> Random::ParseState(std::string_view state) {
-    std::istringstream in{std::string(state)};
-    std::mt19937_64 parsed;
-    in >> parsed;
-    if (in.fail()) return std::nullopt;
-    // Anything after the state means the text was something else.
-    in >> std::ws;
-    if (!in.eof()) return std::nullopt;
-    return parsed;
+std::optional<TwisterEngine> Random::ParseState(std::string_view state) {
+    return TwisterEngine::FromText(state);
 }
 
 bool Random::SetState(std::string_view state) {
-    std::optional<std::mt19937_64> parsed = ParseState(state);
+    std::optional<TwisterEngine> parsed = ParseState(state);
     if (!parsed) return false;
     Engine() = *parsed;
     return true;

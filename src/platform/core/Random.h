@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
+
+#include "platform/core/TwisterEngine.h"
 
 namespace pf {
 
@@ -19,7 +20,7 @@ class Random {
     static float Range(float min, float max);
     // Uniform integer in [min, maxExclusive).
     static int RangeInt(int min, int maxExclusive);
-    static std::mt19937_64& Engine();
+    static TwisterEngine& Engine();
 
     // The generator's whole state as text, so that a saved game goes on
     // with the same draws after a restart.
@@ -28,7 +29,7 @@ class Random {
     // text is not one.
     static bool SetState(std::string_view state);
     // The generator a State() text describes, or none.
-    static std::optional<std::mt19937_64> ParseState(std::string_view state);
+    static std::optional<TwisterEngine> ParseState(std::string_view state);
 };
 
 }  // namespace pf

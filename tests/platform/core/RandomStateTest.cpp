@@ -1,6 +1,7 @@
 // The generator's state as text: a kept game goes on with the same draws.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "platform/core/Random.h"
@@ -40,14 +41,19 @@ TEST(RandomStateTest, TextFollowsEveryChangeOfTheGenerator) {
     EXPECT_EQ(Random::State(), seeded);
     ASSERT_TRUE(Random::SetState(drawn));
     EXPECT_EQ(Random::State(), drawn);
-    // The text is the stream's, at every position in the state words (a new block of them
-    // is made every 312 draws).
+#ifdef __GLIBCXX__
+    // The text is the one the GNU library's stream writes for its own engine, at every
+    // position in the state words (a new block of them is made every 312 draws): kept games
+    // written before stay readable, and these read there.
+    std::mt19937_64 standard(3);
+    Random::Seed(3);
     for (int draws = 0; draws < 700; ++draws) {
         std::ostringstream direct;
-        direct << Random::Engine();
+        direct << standard;
         ASSERT_EQ(Random::State(), direct.str()) << draws;
-        Random::Engine()();
+        ASSERT_EQ(Random::Engine()(), standard()) << draws;
     }
+#endif
 }
 
 }  // namespace
