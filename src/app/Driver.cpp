@@ -19,6 +19,7 @@ pf::Runtime& Driver::Runtime() {
 }
 
 void Driver::AddCommand(const std::string& op, Command command) {
+    textCommands_.erase(op);
     commands_[op] = std::move(command);
 }
 
@@ -27,6 +28,16 @@ void Driver::AddCommands(std::initializer_list<std::pair<const char*, Handler>> 
     for (const auto& entry : table) {
         Handler run = entry.second;
         AddCommand(entry.first, [this, run](const Json& command) { return run(*this, command); });
+    }
+}
+
+void Driver::AddTextCommands(std::initializer_list<std::pair<const char*, TextHandler>> table) {
+    for (const auto& entry : table) {
+        TextHandler run = entry.second;
+        commands_.erase(entry.first);
+        textCommands_[entry.first] = [this, run](const Json& command) {
+            return run(*this, command);
+        };
     }
 }
 
@@ -49,38 +60,49 @@ Driver::Json Driver::Parse(std::string_view line) {
     }
 }
 
-Driver::Json Driver::Execute(std::string_view line) {
+std::string Driver::Refusal(const std::string& error) {
+    return Json{{"ok", false}, {"error", error}}.dump();
+}
+
+std::string Driver::Answer(std::string_view line) {
     Json command;
     try {
         command = Parse(line);
     } catch (const DriverError& e) {
-        return {{"ok", false}, {"error", e.what()}};
+        return Refusal(e.what());
     }
-    if (!command.is_object())
-        return {{"ok", false}, {"error", "malformed line: not a JSON object"}};
+    if (!command.is_object()) return Refusal("malformed line: not a JSON object");
     try {
         return Dispatch(command);
     } catch (const DriverError& e) {
-        return {{"ok", false}, {"error", e.what()}};
+        return Refusal(e.what());
     } catch (const nlohmann::json::exception& e) {
-        return {{"ok", false}, {"error", std::string("bad arguments: ") + e.what()}};
+        return Refusal(std::string("bad arguments: ") + e.what());
     }
 }
 
-Driver::Json Driver::Dispatch(const Json& command) {
+Driver::Json Driver::Execute(std::string_view line) {
+    return Json::parse(Answer(line));
+}
+
+std::string Driver::Dispatch(const Json& command) {
     auto op = command.find("op");
     if (op == command.end() || !op->is_string())
         throw DriverError("malformed line: no \"op\" text");
-    auto it = commands_.find(op->get<std::string>());
-    if (it == commands_.end())
-        throw DriverError("unknown op " + DriverError::Quoted(op->get<std::string>()));
+    const std::string& name = op->get_ref<const std::string&>();
+    if (auto text = textCommands_.find(name); text != textCommands_.end()) {
+        std::string fields = text->second(command);
+        return fields.empty() ? std::string(R"({"ok":true})") : R"({"ok":true,)" + fields + "}";
+    }
+    auto it = commands_.find(name);
+    if (it == commands_.end()) throw DriverError("unknown op " + DriverError::Quoted(name));
     Json fields = it->second(command);
     Json answer = {{"ok", true}};
-    // Moved, not copied: a brief's board and tray are most of an answer.
+    // Moved, not copied: a state's board and tray are most of an answer.
     if (fields.is_object()) {
         for (auto& [key, value] : fields.items()) answer[key] = std::move(value);
     }
-    return answer;
+    return answer.dump();
 }
 
 // Commands that arrive together are answered together, after one commit of what they stored:
@@ -100,7 +122,7 @@ void Driver::Run(std::istream& in, std::ostream& out) {
     };
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        answers += Execute(line).dump();
+        answers += Answer(line);
         answers += '\n';
         if (++held >= kMaxHeldAnswers || in.rdbuf()->in_avail() <= 0) answer();
     }

@@ -7,7 +7,9 @@
 // Extension: the game adds its own commands (state, cell, dragPiece, ...)
 // with AddCommand. A command receives the parsed line and returns the
 // fields of its answer (an object, or null for none); "ok":true is added in
-// front. It throws DriverError (before changing anything) to refuse.
+// front. It throws DriverError (before changing anything) to refuse. A text command
+// returns its fields as JSON text instead ("\"a\":1,\"b\":[2]", or nothing), for the
+// answers bots ask for after every move.
 #pragma once
 
 #include <functional>
@@ -32,19 +34,27 @@ class Driver {
   public:
     using Json = nlohmann::ordered_json;
     using Command = std::function<Json(const Json& command)>;
+    using TextCommand = std::function<std::string(const Json& command)>;
 
     explicit Driver(pf::HeadlessBackend& backend);
 
     // A command that reads the driver it runs on.
     using Handler = Json (*)(Driver& driver, const Json& command);
+    using TextHandler = std::string (*)(Driver& driver, const Json& command);
 
     // Adds or replaces the command for "op".
     void AddCommand(const std::string& op, Command command);
     // Adds or replaces each (op, handler) of a command table.
     void AddCommands(std::initializer_list<std::pair<const char*, Handler>> table);
-    bool HasCommand(const std::string& op) const { return commands_.count(op) != 0; }
+    void AddTextCommands(std::initializer_list<std::pair<const char*, TextHandler>> table);
+    bool HasCommand(const std::string& op) const {
+        return commands_.count(op) != 0 || textCommands_.count(op) != 0;
+    }
 
-    // Answers one line. Never throws: bad lines answer {"ok":false,...}.
+    // Answers one line, as the text written for it. Never throws: bad lines answer
+    // {"ok":false,...}.
+    std::string Answer(std::string_view line);
+    // The same answer as a JSON value.
     Json Execute(std::string_view line);
     // Answers every line until the end of input; blank lines are skipped. Lines already
     // waiting in the input are answered together, after their frames' puts were committed.
@@ -78,11 +88,13 @@ class Driver {
 
   private:
     static Json Parse(std::string_view line);
+    static std::string Refusal(const std::string& error);
     void Pointer(pf::InputEvent::Type type, pf::Vec2 window);
-    Json Dispatch(const Json& command);
+    std::string Dispatch(const Json& command);
 
     pf::HeadlessBackend& backend_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, TextCommand, std::less<>> textCommands_;
 };
 
 }  // namespace app

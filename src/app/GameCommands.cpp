@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/BriefText.h"
 #include "app/Driver.h"
 #include "app/DriverError.h"
 #include "app/GameSnapshot.h"
@@ -80,19 +81,17 @@ Json DragPiece(Driver& driver, const Json& command) {
 
 // The board, tray, isOver and dialogs of state: what a bot waiting for a dialog or choosing
 // its next move reads, without the progress and statistics it does not.
-Json Brief(Driver& driver, const Json&) {
-    std::optional<Json> brief = GameSnapshot::Brief(WindowOf(driver));
+std::string Brief(Driver& driver, const Json&) {
+    std::optional<std::string> brief = BriefText::Fields(WindowOf(driver));
     if (!brief) throw DriverError("no game screen in this scene");
     return std::move(*brief);
 }
 
 // A drag like dragPiece's, answered with brief's fields: a bot plays a whole drop in one
 // round trip instead of two.
-Json Drop(Driver& driver, const Json& command) {
-    Json answer = DragPiece(driver, command);
-    Json brief = Brief(driver, command);
-    for (auto& [key, value] : brief.items()) answer[key] = std::move(value);
-    return answer;
+std::string Drop(Driver& driver, const Json& command) {
+    bool placed = DragPiece(driver, command)["placed"].get<bool>();
+    return (placed ? R"("placed":true,)" : R"("placed":false,)") + Brief(driver, command);
 }
 
 Json DragHammer(Driver& driver, const Json& command) {
@@ -126,13 +125,15 @@ Json Calls(Driver&, const Json&) {
 void GameCommands::AddTo(Driver& driver) {
     driver.AddCommands({
         {"state", State},
-        {"brief", Brief},
         {"cell", CellCentre},
         {"dragPiece", DragPiece},
-        {"drop", Drop},
         {"dragHammer", DragHammer},
         {"host", Host},
         {"calls", Calls},
+    });
+    driver.AddTextCommands({
+        {"brief", Brief},
+        {"drop", Drop},
     });
 }
 

@@ -107,22 +107,34 @@ std::vector<std::string> GameSnapshot::ShowingDialogs() {
     return names;
 }
 
-GameSnapshot::Json GameSnapshot::Tray(const ToWindow& toWindow) {
-    Json tray = Json::array();
+std::vector<GameSnapshot::TrayEntry> GameSnapshot::TrayEntries(const ToWindow& toWindow) {
+    std::vector<TrayEntry> entries;
     pf::Node* layer = VantorAct::Ins->dragLayer;
     for (int i = 0; layer != nullptr && i < layer->ChildCount(); ++i) {
         auto* piece = layer->GetChild(i)->GetComponent<CubeBinder>();
         if (piece == nullptr) continue;
         pf::Vec2 at = toWindow(pf::UIGeometry::WorldToScreen(piece->GetNode()->WorldPosition()));
+        entries.push_back({SlotOf(*piece),
+                           int(piece->type()) + 1,
+                           ColourIndex(piece->color()),
+                           piece->CanInsert(),
+                           {std::round(at.x), std::round(at.y)}});
+    }
+    return entries;
+}
+
+GameSnapshot::Json GameSnapshot::Tray(const ToWindow& toWindow) {
+    Json tray = Json::array();
+    for (const TrayEntry& piece : TrayEntries(toWindow)) {
         // Field by field: a nested initializer list copies every value it holds once more.
         Json& entry = tray.emplace_back(Json::object());
-        entry["slot"] = SlotOf(*piece);
-        entry["type"] = int(piece->type()) + 1;
-        entry["color"] = ColourIndex(piece->color());
-        entry["canInsert"] = piece->CanInsert();
+        entry["slot"] = piece.slot;
+        entry["type"] = piece.type;
+        entry["color"] = piece.color;
+        entry["canInsert"] = piece.canInsert;
         Json& screen = entry["screen"] = Json::array();
-        screen.push_back(std::round(at.x));
-        screen.push_back(std::round(at.y));
+        screen.push_back(piece.screen.x);
+        screen.push_back(piece.screen.y);
     }
     return tray;
 }
@@ -178,17 +190,6 @@ std::optional<GameSnapshot::Json> GameSnapshot::State(const pf::Runtime& runtime
     state["stats"] = Stats();
     state["settings"] = Settings();
     return state;
-}
-
-std::optional<GameSnapshot::Json> GameSnapshot::Brief(const ToWindow& toWindow) {
-    VantorAct* act = VantorAct::Ins;
-    if (act == nullptr) return std::nullopt;
-    Json brief;
-    brief["board"] = Texts(BoardRows());
-    brief["tray"] = Tray(toWindow);
-    brief["isOver"] = act->isOver();
-    brief["dialogs"] = Texts(ShowingDialogs());
-    return brief;
 }
 
 }  // namespace app

@@ -32,9 +32,6 @@ class GameSnapshot {
     // The fields of the driver's state answer, in its order, from the game
     // that `runtime` runs; none without a screen.
     static std::optional<Json> State(const pf::Runtime& runtime, const ToWindow& toWindow);
-    // The few of those fields a player needs between two drops (board, tray, isOver,
-    // dialogs), the same as State's: a bot's drop answers them in the same round trip.
-    static std::optional<Json> Brief(const ToWindow& toWindow);
     // One text per screen row from the top: '.' empty, '0'-'5' a filled
     // cell's colour, 'p' a preview cell.
     static std::vector<std::string> BoardRows();
@@ -48,6 +45,17 @@ class GameSnapshot {
     static int SlotOf(const gg::CubeBinder& piece);
     // Class names of the showing dialogs, bottom to top.
     static std::vector<std::string> ShowingDialogs();
+
+    // A tray piece as state, brief and drop report it.
+    struct TrayEntry {
+        int slot = 0;
+        int type = 0;  // 1 to 15
+        int color = 0;
+        bool canInsert = false;
+        pf::Vec2 screen;  // rounded, as toWindow gives it
+    };
+    // The pieces in the tray, left to right.
+    static std::vector<TrayEntry> TrayEntries(const ToWindow& toWindow);
 
   private:
     static Json Tray(const ToWindow& toWindow);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
+#include "app/BriefText.h"
 #include "app/Driver.h"
 #include "app/DriverCommands.h"
 #include "game/scene/GameScene.h"
@@ -119,6 +123,52 @@ TEST_F(GameCommandsTest, DropPlacesLikeDragPieceAndAnswersTheNextMovesFields) {
         Json dragAnswer = bad;
         dragAnswer["op"] = "dragPiece";
         EXPECT_EQ(Run(bad), Run(dragAnswer)) << bad;
+    }
+}
+
+// brief and drop write their answers as text: the text the JSON library writes for the same
+// fields of state, through drops, line clears, a full tray and a dialog.
+TEST_F(GameCommandsTest, BriefTextIsTheLibrarysTextOfStatesFields) {
+    auto expected = [this] {
+        Json state = State();
+        Json brief = {{"ok", true}};
+        for (const char* key : {"board", "tray", "isOver", "dialogs"}) brief[key] = state[key];
+        return brief.dump();
+    };
+    for (int drop = 0; drop < 12; ++drop) {
+        ASSERT_EQ(driver.Answer(R"({"op":"brief"})"), expected()) << drop;
+        Json tray = State()["tray"];
+        if (tray.empty()) break;
+        std::string answer = driver.Answer(Json{
+            {"op", "drop"},
+            {"slot", tray[0]["slot"]},
+            {"to", {drop % 5, 2 * (drop / 5)}}}.dump());
+        Json placed = Json::parse(answer)["placed"];
+        Json withPlaced = Json::parse(expected());
+        withPlaced.erase("ok");
+        std::string fields = withPlaced.dump();
+        EXPECT_EQ(answer, R"({"ok":true,"placed":)" + placed.dump() + "," + fields.substr(1))
+            << drop;
+    }
+    Run({{"op", "tap"}, {"name", "OnBtnPause"}});
+    Run({{"op", "step"}, {"seconds", 1}});
+    ASSERT_FALSE(State()["dialogs"].empty());
+    EXPECT_EQ(driver.Answer(R"({"op":"brief"})"), expected());
+}
+
+TEST(BriefTextTest, NumbersAndTextsAreWrittenAsTheLibraryWritesThem) {
+    for (double value : {0.0, -0.0, 360.0, -5.0, 1e300, 0.5, -2.25, 9007199254740993.0,
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        std::string out;
+        BriefText::AppendWholeDouble(out, value);
+        EXPECT_EQ(out, Json(value).dump()) << value;
+    }
+    for (const std::string& text :
+         std::vector<std::string>{"", "PauseDlg", "a\"b", "back\\slash", "line\nfeed", "\x7f",
+                                  "宝石", std::string("nul\0inside", 11)}) {
+        std::string out;
+        BriefText::AppendString(out, text);
+        EXPECT_EQ(out, Json(text).dump()) << text;
     }
 }
 

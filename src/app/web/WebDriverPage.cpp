@@ -49,7 +49,7 @@ void WebDriverPage::OnShown(bool shown) {
 void WebDriverPage::OnResize(int, int) {}
 
 std::string WebDriverPage::OnDriverLine(std::string_view line) {
-    std::string answer = driver_.Execute(line).dump();
+    std::string answer = driver_.Answer(line);
     Show();
     return answer;
 }
