@@ -31,6 +31,12 @@ class ComponentType {
     }
     void Learn(int query, bool yes);
 
+    // The per-frame hooks the class has (its own or a base's other than
+    // Component's empty ones); an Update on demand runs only when asked.
+    bool updates = true;
+    bool fixedUpdates = true;
+    bool updatesOnDemand = false;
+
   private:
     std::vector<Answer> answers_;
     static inline int nextQuery_ = 0;
