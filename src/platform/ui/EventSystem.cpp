@@ -125,9 +125,11 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
 bool EventSystem::IsHitAt(Node& node, Vec2 local, Vec2 size) const {
     const RectTransform* rect = node.Rect();
     if (rect == nullptr) return false;
+    // The rectangle first: most nodes of a walk lie elsewhere, and it reads
+    // no components.
+    if (!rect->LocalRectOf(size).Contains(local)) return false;
     const Graphic* graphic = EnabledOn<Graphic>(node);
     if (graphic == nullptr || !graphic->raycastTarget) return false;
-    if (!rect->LocalRectOf(size).Contains(local)) return false;
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         for (const auto& c : n->Components()) {
             auto* filter = ComponentAs<const IRaycastFilter>(c.get());
