@@ -14,6 +14,12 @@ bool Component::WantsUpdate() const {
     return componentType_->updates && (!componentType_->updatesOnDemand || updating_);
 }
 
+void Component::CountAsRaycastTarget(bool target) {
+    if (raycastTarget_ == target) return;
+    raycastTarget_ = target;
+    if (node_) node_->AddRaycastTargets(target ? 1 : -1);
+}
+
 void Component::SetUpdating(bool updating) {
     if (updating_ == updating) return;
     updating_ = updating;

@@ -87,6 +87,10 @@ class Component : public Object {
     // `using UpdatesOnDemand = TheClass;` and says here when it has. The
     // scene calls its Update only then (and once after Start, as any).
     void SetUpdating(bool updating);
+    // Whether the event system may hit this component (a graphic says so);
+    // its node counts them, so that a raycast skips subtrees without any.
+    bool CountsAsRaycastTarget() const { return raycastTarget_; }
+    void CountAsRaycastTarget(bool target);
 
   private:
     friend class Node;
@@ -116,6 +120,7 @@ class Component : public Object {
     bool destroyed_ = false;
     bool updating_ = false;    // see SetUpdating
     bool registered_ = false;  // in the scene's lists, at liveOrder_
+    bool raycastTarget_ = false;
     std::uint64_t liveOrder_ = 0;
 };
 

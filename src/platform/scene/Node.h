@@ -108,6 +108,11 @@ class Node : public Object {
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
 
+    // The raycast targets (components the event system may hit, enabled or
+    // not) on this node and all below it: a raycast skips a subtree that has
+    // none. Kept as components come and go and subtrees move.
+    int RaycastTargets() const { return raycastTargets_; }
+
     // Rect data for UI nodes; null for plain nodes.
     RectTransform* Rect() const { return rect_.get(); }
     RectTransform& MakeRect();
@@ -146,6 +151,8 @@ class Node : public Object {
     void SetSceneRecursive(Scene* scene);
     void NotifyDestroy();
     bool ParentActiveInHierarchy() const;
+    // Here and in every node above.
+    void AddRaycastTargets(int delta);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -156,6 +163,7 @@ class Node : public Object {
     Vec3 localPosition_{0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
+    int raycastTargets_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dontDestroyOnLoad_ = false;

@@ -127,8 +127,11 @@ void Scene::FlushDestroyed() {
             if (c == nullptr) continue;
             Node* owner = c->GetNode();
             c->RunDestroy();
+            const bool counted = c->raycastTarget_;
             auto& list = owner->components_;
-            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            if (std::erase_if(list, [c](auto& p) { return p.get() == c; }) > 0 && counted) {
+                owner->AddRaycastTargets(-1);
+            }
         }
         destroyComponentScratch_.clear();
         destroyScratch_.swap(pendingNodes_);

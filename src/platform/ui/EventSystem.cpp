@@ -101,7 +101,7 @@ Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec3 world) {
 // Sizes and anchored positions depend on the parents' sizes; the walk hands
 // each node its parent's, which keeps it linear in the number of nodes.
 Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) {
-    if (!node.ActiveInHierarchy()) return nullptr;
+    if (!node.ActiveInHierarchy() || node.RaycastTargets() == 0) return nullptr;
     const RectTransform* rect = node.Rect();
     ParentRect own;
     Vec3 position;
@@ -129,7 +129,7 @@ bool EventSystem::IsHitAt(Node& node, Vec2 local, Vec2 size) const {
     // no components.
     if (!rect->LocalRectOf(size).Contains(local)) return false;
     const Graphic* graphic = EnabledOn<Graphic>(node);
-    if (graphic == nullptr || !graphic->raycastTarget) return false;
+    if (graphic == nullptr || !graphic->RaycastTarget()) return false;
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         for (const auto& c : n->Components()) {
             auto* filter = ComponentAs<const IRaycastFilter>(c.get());

@@ -25,8 +25,11 @@ class Graphic : public Component {
     Material GetMaterial() const { return material_; }
     void SetMaterial(Material material);
 
-    // The event system hits only graphics with this set.
-    bool raycastTarget = true;
+    Graphic() { CountAsRaycastTarget(true); }
+
+    // The event system hits only graphics with this set (the default).
+    bool RaycastTarget() const { return CountsAsRaycastTarget(); }
+    void SetRaycastTarget(bool target) { CountAsRaycastTarget(target); }
 
     Color Tint() const { return tint_; }
     void SetTint(Color tint);
