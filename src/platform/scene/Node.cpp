@@ -107,11 +107,6 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     MarkChanged();
 }
 
-Node* Node::GetChild(int index) const {
-    if (index < 0 || index >= int(children_.size())) return nullptr;
-    return children_[index].get();
-}
-
 int Node::GetSiblingIndex() const {
     if (parent_ == nullptr) return 0;
     const auto& siblings = parent_->children_;

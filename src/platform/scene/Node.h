@@ -47,7 +47,10 @@ class Node : public Object {
     void SetParent(Node* parent, bool worldPositionStays = true);
 
     int ChildCount() const { return int(children_.size()); }
-    Node* GetChild(int index) const;
+    Node* GetChild(int index) const {
+        return index >= 0 && index < int(children_.size()) ? children_[size_t(index)].get()
+                                                           : nullptr;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -117,7 +117,10 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
     if (!ToLocal(node, position, parentPoint, local)) return nullptr;
     if (HidesRaycasts(node)) return nullptr;
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
-        if (Node* hit = RaycastNode(*node.GetChild(i), local, own)) return hit;
+        Node& child = *node.GetChild(i);
+        // Most children are passed over here: asked before the call.
+        if (!child.ActiveInHierarchy() || child.RaycastTargets() == 0) continue;
+        if (Node* hit = RaycastNode(child, local, own)) return hit;
     }
     return IsHitAt(node, local.XY(), own.size) ? &node : nullptr;
 }
