@@ -9,6 +9,7 @@
 // end with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -135,11 +136,22 @@ T* ComponentAs(Component* component) {
         const int query = ComponentType::QueryIndex<Asked>();
         ComponentType::Answer known = type->Known(query);
         if (known == ComponentType::Answer::No) return nullptr;
-        if constexpr (std::is_base_of_v<Component, Asked>) {
-            if (known == ComponentType::Answer::Yes) return static_cast<T*>(component);
+        if (known == ComponentType::Answer::Yes) {
+            if constexpr (std::is_base_of_v<Component, Asked>) {
+                return static_cast<T*>(component);
+            } else {
+                // An interface beside Component: where the cast found it.
+                auto* bytes = reinterpret_cast<std::byte*>(component) + type->Offset(query);
+                return reinterpret_cast<T*>(bytes);
+            }
         }
         T* cast = dynamic_cast<T*>(component);
-        if (known == ComponentType::Answer::Unknown) type->Learn(query, cast != nullptr);
+        std::ptrdiff_t offset = 0;
+        if (cast != nullptr) {
+            offset = reinterpret_cast<const std::byte*>(cast) -
+                     reinterpret_cast<const std::byte*>(component);
+        }
+        type->Learn(query, cast != nullptr, offset);
         return cast;
     }
 }
