@@ -92,6 +92,8 @@ class Component : public Object {
     // its node counts them, so that a raycast skips subtrees without any.
     bool CountsAsRaycastTarget() const { return raycastTarget_; }
     void CountAsRaycastTarget(bool target);
+    // A canvas group says so in its constructor; its node counts them.
+    void CountAsCanvasGroup() { canvasGroup_ = true; }
 
   private:
     friend class Node;
@@ -122,6 +124,7 @@ class Component : public Object {
     bool updating_ = false;    // see SetUpdating
     bool registered_ = false;  // in the scene's lists, at liveOrder_
     bool raycastTarget_ = false;
+    bool canvasGroup_ = false;
     std::uint64_t liveOrder_ = 0;
 };
 

@@ -197,6 +197,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Bind(this);
     if (raw->raycastTarget_) AddRaycastTargets(1);
+    if (raw->canvasGroup_) ++canvasGroups_;
     components_.push_back(std::move(component));
     raw->RefreshEnabledState();
 }

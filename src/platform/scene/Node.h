@@ -115,6 +115,9 @@ class Node : public Object {
     // not) on this node and all below it: a raycast skips a subtree that has
     // none. Kept as components come and go and subtrees move.
     int RaycastTargets() const { return raycastTargets_; }
+    // The canvas groups (the UI's CanvasGroup) on this node itself: the walks
+    // up the parents that look for them pass the nodes without any at once.
+    int CanvasGroups() const { return canvasGroups_; }
 
     // Rect data for UI nodes; null for plain nodes.
     RectTransform* Rect() const { return rect_.get(); }
@@ -167,6 +170,7 @@ class Node : public Object {
     Vec3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
     int raycastTargets_ = 0;
+    int canvasGroups_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dontDestroyOnLoad_ = false;

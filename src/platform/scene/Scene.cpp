@@ -127,10 +127,12 @@ void Scene::FlushDestroyed() {
             if (c == nullptr) continue;
             Node* owner = c->GetNode();
             c->RunDestroy();
-            const bool counted = c->raycastTarget_;
+            const bool target = c->raycastTarget_;
+            const bool group = c->canvasGroup_;
             auto& list = owner->components_;
-            if (std::erase_if(list, [c](auto& p) { return p.get() == c; }) > 0 && counted) {
-                owner->AddRaycastTargets(-1);
+            if (std::erase_if(list, [c](auto& p) { return p.get() == c; }) > 0) {
+                if (target) owner->AddRaycastTargets(-1);
+                if (group) --owner->canvasGroups_;
             }
         }
         destroyComponentScratch_.clear();

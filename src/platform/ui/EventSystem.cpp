@@ -55,6 +55,7 @@ const T* EnabledOn(const Node& node) {
 }
 
 bool HidesRaycasts(const Node& node) {
+    if (node.CanvasGroups() == 0) return false;
     for (const auto& c : node.Components()) {
         auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled() && !group->blocksRaycasts) return true;

@@ -141,6 +141,25 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostLiveTarget) {
          [this] { a->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
          {-10, 0},
          nullptr},
+        {"a group that came with its subtree hides it",
+         [this] {
+             auto built = std::make_unique<Node>("built");
+             built->MakeRect().SetSizeDelta({50, 50});
+             built->AddComponent<Image>();
+             built->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             canvas->GetNode()->AddChild(std::move(built));
+         },
+         {-10, 0},
+         "a1"},
+        {"a destroyed group hides nothing",
+         [this] {
+             auto* group = a->AddComponent<CanvasGroup>();
+             group->blocksRaycasts = false;
+             runtime.scene.QueueDestroy(group);
+             RunFrames(1);
+         },
+         {-10, 0},
+         "a1"},
         {"group alpha 0 still blocks",
          [this] { b->AddComponent<CanvasGroup>()->SetAlpha(0); },
          {80, 0},
