@@ -68,7 +68,7 @@ void BuildScene(pf::Runtime& rt) {
         for (int col = 0; col < 10; ++col) {
             pf::Node* cell = Box(line, -315 + col * 70.0f, 0, 64, 50);
             cell->AddComponent<pf::Button>();
-            Box(cell, 0, 0, 40, 40)->GetComponent<pf::Image>()->raycastTarget = false;
+            Box(cell, 0, 0, 40, 40)->GetComponent<pf::Image>()->SetRaycastTarget(false);
             cell->CreateChild("label")->AddComponent<pf::Text>()->SetText("7");
         }
     }

@@ -21,7 +21,7 @@ constexpr pf::Vec2 kCentre{0.5f, 0.5f};
 pf::Text& TextBox(pf::Node& parent, const std::string& name, pf::Vec2 offset, pf::Vec2 size,
                   int fontSize) {
     pf::Image& box = W::Panel(parent, name, kCentre, offset, size, pf::Color::Clear());
-    box.raycastTarget = false;
+    box.SetRaycastTarget(false);
     return W::Label(box.node(), "", fontSize);
 }
 
@@ -87,7 +87,7 @@ void HostSimOverlay::Build() {
     BuildModal();
     parts_.toast =
         &W::Panel(root, "SimToast", {0.5f, 0}, {0, 300}, {640, 90}, {0.1f, 0.1f, 0.1f, 0.85f});
-    parts_.toast->raycastTarget = false;
+    parts_.toast->SetRaycastTarget(false);
     parts_.toastText = &W::Label(parts_.toast->node(), "", 30);
     Sync();
 }

@@ -25,7 +25,7 @@ pf::Text& OverlayWidgets::Label(pf::Node& parent, const std::string& text, int f
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetAlignment(pf::Text::Alignment::MiddleCenter);
-    label->raycastTarget = false;
+    label->SetRaycastTarget(false);
     return *label;
 }
 

@@ -132,10 +132,13 @@ void CubeBinder::OnCanInsertCheck(bool can) {
 }
 
 bool CubeBinder::ContainsBlock(const CubeBlock& block) const {
+    return ContainsBlockAt(GetNode()->WorldPosition(), block);
+}
+
+bool CubeBinder::ContainsBlockAt(pf::Vec3 p, const CubeBlock& block) const {
     const GamePlayer* board = game_ ? game_->info() : nullptr;
     if (board == nullptr) return false;
     pf::Vec3 s = ResVantor::Ins->CanvasScale();
-    pf::Vec3 p = GetNode()->WorldPosition();
     pf::Vec3 c = block.GetNode()->WorldPosition();
     return std::abs(p.x + leftTop_.x - c.x) / s.x <= board->checkSize().x &&
            std::abs(p.y + leftTop_.y - c.y) / s.y <= board->checkSize().y;

@@ -47,6 +47,9 @@ class CubeBinder : public pf::Component {
     void OnCanInsertCheck(bool can);
     // The snap test of the anchor point against the cell's window.
     bool ContainsBlock(const CubeBlock& block) const;
+    // The same with the piece's world position already known: a scan over
+    // many cells works it out once.
+    bool ContainsBlockAt(pf::Vec3 position, const CubeBlock& block) const;
     // Leaves the tray at once (the tray counts one fewer now), destroyed at
     // the end of the frame.
     void RemoveSelf();

@@ -154,10 +154,11 @@ bool GamePlayer::CheckInsetCubeType(CubeType type) const {
 OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
     CellSpan xs{0, int(blocks_.size()) - 1};
     CellSpan ys{0, blocks_.empty() ? -1 : int(blocks_[0].size()) - 1};
-    NarrowToPoint(binder, xs, ys);
+    const pf::Vec3 at = binder.GetNode()->WorldPosition();
+    NarrowToPoint(binder, at, xs, ys);
     for (int x = xs.first; x <= xs.last; ++x) {
         for (int y = ys.first; y <= ys.last && y < int(blocks_[x].size()); ++y) {
-            if (binder.ContainsBlock(*blocks_[x][y])) return GridIndex{x, y};
+            if (binder.ContainsBlockAt(at, *blocks_[x][y])) return GridIndex{x, y};
         }
     }
     return std::nullopt;
@@ -167,14 +168,15 @@ OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
 // window's reach of the cell under it, which the cell stride gives by
 // arithmetic; the exact window test then runs on those few, in the same
 // order as over the whole board, so the answer is the same.
-void GamePlayer::NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const {
+void GamePlayer::NarrowToPoint(const CubeBinder& binder, pf::Vec3 at, CellSpan& xs,
+                               CellSpan& ys) const {
     if (xs.last < 1 || ys.last < 1) return;
     pf::Vec3 origin = blocks_[0][0]->GetNode()->WorldPosition();
     float strideX = blocks_[1][0]->GetNode()->WorldPosition().x - origin.x;
     float strideY = blocks_[0][1]->GetNode()->WorldPosition().y - origin.y;
     if (!(std::abs(strideX) > 0) || !(std::abs(strideY) > 0)) return;
     pf::Vec3 s = game_->Res ? game_->Res->CanvasScale() : pf::Vec3::One();
-    pf::Vec3 p = binder.GetNode()->WorldPosition() + binder.LeftTop();
+    pf::Vec3 p = at + binder.LeftTop();
     auto narrow = [](CellSpan& span, float offset, float stride, float reach) {
         if (!std::isfinite(offset) || !std::isfinite(reach)) return;
         float centre = offset / stride;

@@ -107,7 +107,8 @@ class GamePlayer {
         int first;
         int last;  // inclusive; below first when empty
     };
-    void NarrowToPoint(const CubeBinder& binder, CellSpan& xs, CellSpan& ys) const;
+    // `at` is the piece's world position.
+    void NarrowToPoint(const CubeBinder& binder, pf::Vec3 at, CellSpan& xs, CellSpan& ys) const;
     void FadeInCell(CubeBlock& cell, int x, int y);
     // True when the cell under (x, y) lies within the frame, strictly.
     bool UnderHammer(const pf::Node& frame, const CubeBlock& cell) const;

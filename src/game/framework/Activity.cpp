@@ -21,7 +21,7 @@ void Activity::RefreshDialogBlock() {
     if (dialogBlock_ == nullptr) {
         dialogBlock_ = DlgMgr->AddComponent<pf::Image>();
         dialogBlock_->SetColor(pf::Color::Clear());
-        dialogBlock_->raycastTarget = true;
+        dialogBlock_->SetRaycastTarget(true);
     }
     UIDialog* top = TopDialog();
     bool up = false;

@@ -33,7 +33,7 @@ pf::Image* RoundButton(pf::Node& bar, const std::string& name, pf::Vec2 at, pf::
                        const std::string& caption, PuzzleTable& table, Handler handler) {
     pf::Node* node = ExtTemplate::Child(&bar, name, at, L::kRoundButton);
     pf::Image* image = ExtTemplate::AddImage(node, std::move(sprite));
-    image->raycastTarget = true;
+    image->SetRaycastTarget(true);
     auto* button = node->AddComponent<UIButton>();
     button->SetTargetGraphic(image);
     button->onClick.AddListener(&table, [&table, handler] { (table.*handler)(); });

@@ -48,7 +48,7 @@ std::unique_ptr<pf::Node> Build(const Art& art) {
     auto root = std::make_unique<pf::Node>(ChannelPageTemplate::NAME);
     root->MakeRect().Stretch();
     ExtTemplate::AddImage(root.get(), nullptr)->SetColor(ExtTemplate::kDim);
-    root->GetComponent<pf::Image>()->raycastTarget = true;
+    root->GetComponent<pf::Image>()->SetRaycastTarget(true);
     auto* page = root->AddComponent<VantorViVo>();
     // Larger than the pause dialog's frame, ribbon included, at either of its heights.
     pf::Node* panel = DialogKit::Framed(root.get(), "panel", {0, 78}, {660, 790}, art.frame,

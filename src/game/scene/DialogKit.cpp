@@ -36,7 +36,7 @@ UIButton* DialogKit::Button(pf::Node* parent, const std::string& name, pf::Vec2 
 pf::Node* DialogKit::Panel(pf::Node* parent, const std::string& name, pf::Vec2 at, pf::Vec2 size,
                            pf::SpriteRef sprite) {
     pf::Node* panel = ExtTemplate::Child(parent, name, at, size);
-    ExtTemplate::AddImage(panel, std::move(sprite), true)->raycastTarget = true;
+    ExtTemplate::AddImage(panel, std::move(sprite), true)->SetRaycastTarget(true);
     return panel;
 }
 
@@ -50,7 +50,7 @@ pf::Node* DialogKit::Framed(pf::Node* parent, const std::string& name, pf::Vec2 
 UIButton* DialogKit::DismissCross(pf::Node* parent, pf::Vec2 at, pf::SpriteRef sprite,
                                   UIDialog* dlg) {
     pf::Node* cross = ExtTemplate::Child(parent, "Dismiss", at, {84, 84});
-    ExtTemplate::AddImage(cross, std::move(sprite))->raycastTarget = true;
+    ExtTemplate::AddImage(cross, std::move(sprite))->SetRaycastTarget(true);
     auto* button = cross->AddComponent<UIButton>();
     button->onClick.AddListener(dlg, [dlg] {
         if (dlg->IsShowing()) dlg->Dismiss();

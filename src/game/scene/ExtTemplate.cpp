@@ -29,7 +29,7 @@ pf::Image* ExtTemplate::AddImage(pf::Node* node, pf::SpriteRef sprite, bool slic
     auto* image = node->AddComponent<pf::Image>();
     image->SetSprite(std::move(sprite));
     if (sliced) image->SetType(pf::Image::Type::Sliced);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -40,7 +40,7 @@ pf::Text* ExtTemplate::AddText(pf::Node* node, const std::string& text, int font
     label->SetFontSize(fontSize);
     label->SetAlignment(pf::Text::Alignment::MiddleCenter);
     label->SetColor(color);
-    label->raycastTarget = false;
+    label->SetRaycastTarget(false);
     auto* outline = node->AddComponent<pf::Outline>();
     outline->SetEffectColor(kShadow);
     outline->SetEffectDistance({2, -2});
@@ -50,7 +50,7 @@ pf::Text* ExtTemplate::AddText(pf::Node* node, const std::string& text, int font
 UIButton* ExtTemplate::AddButton(pf::Node* node, pf::SpriteRef sprite, const std::string& caption,
                                  int fontSize) {
     pf::Image* image = AddImage(node, std::move(sprite), true);
-    image->raycastTarget = true;
+    image->SetRaycastTarget(true);
     auto* button = node->AddComponent<UIButton>();
     button->SetTargetGraphic(image);
     pf::Vec2 size = node->Rect()->SizeDelta();

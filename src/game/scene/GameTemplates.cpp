@@ -15,7 +15,7 @@ pf::Image* AddPart(pf::Node& root, const char* name, pf::SpriteRef sprite) {
     node->MakeRect().SetSize({float(Config::CUBE_WIDTH), float(Config::CUBE_HEIGHT)});
     auto* image = node->AddComponent<pf::Image>();
     image->SetSprite(std::move(sprite));
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     node->SetActive(false);
     return image;
 }

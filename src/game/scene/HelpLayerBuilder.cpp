@@ -30,7 +30,7 @@ pf::Image* Picture(pf::Node& node, pf::SpriteRegistry& sprites, const char* spri
     auto* image = node.AddComponent<pf::Image>();
     image->SetSprite(sprites.Find(sprite));
     image->SetType(pf::Image::Type::Sliced);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -70,7 +70,7 @@ pf::Node* BuildHand(pf::Node& layer, pf::SpriteRegistry& sprites) {
     if (sprite) hand->Rect()->SetPivot(sprite->pivot);
     auto* image = hand->AddComponent<pf::Image>();
     image->SetSprite(sprite);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     hand->SetActive(false);
     return hand;
 }

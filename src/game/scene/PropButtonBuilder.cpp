@@ -40,7 +40,7 @@ pf::Image* Picture(pf::Node& node, pf::SpriteRegistry& sprites, const char* spri
     auto* image = node.AddComponent<pf::Image>();
     image->SetSprite(sprites.Find(sprite));
     if (sliced) image->SetType(pf::Image::Type::Sliced);
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -49,7 +49,7 @@ pf::Text* CountLabel(pf::Node& pill) {
     auto* label = node->AddComponent<pf::Text>();
     label->SetFontSize(26);
     label->SetAlignment(pf::Text::Alignment::MiddleCenter);
-    label->raycastTarget = false;
+    label->SetRaycastTarget(false);
     return label;
 }
 

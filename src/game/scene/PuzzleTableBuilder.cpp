@@ -24,7 +24,7 @@ UIButton* IconButton(pf::Node& bar, const std::string& name, float x, pf::Sprite
     float s = PuzzleTableBuilder::kButtonSize;
     pf::Node* node = ExtTemplate::Child(&bar, name, {x, 0}, {s, s});
     pf::Image* image = ExtTemplate::AddImage(node, std::move(sprite));
-    image->raycastTarget = true;
+    image->SetRaycastTarget(true);
     auto* button = node->AddComponent<UIButton>();
     button->SetTargetGraphic(image);
     button->onClick.AddListener(&table, [&table, handler] { (table.*handler)(); });

@@ -36,7 +36,7 @@ struct Art {
 pf::Toggle* Switch(pf::Node* content, const char* name, float x, const pf::SpriteRef& on,
                    const pf::SpriteRef& off) {
     pf::Node* node = ExtTemplate::Child(content, name, {x, 170}, {104, 104});
-    ExtTemplate::AddImage(node, off)->raycastTarget = true;
+    ExtTemplate::AddImage(node, off)->SetRaycastTarget(true);
     auto* toggle = node->AddComponent<pf::Toggle>();
     toggle->SetGraphic(
         ExtTemplate::AddImage(ExtTemplate::Child(node, "on", {0, 0}, {104, 104}), on));

@@ -6,7 +6,30 @@
 namespace pf {
 
 Component::~Component() {
-    if (activeIndex_ >= 0 && node_ && node_->GetScene()) node_->GetScene()->Unregister(this);
+    if (registered_ && node_ && node_->GetScene()) node_->GetScene()->Unregister(this);
+}
+
+bool Component::WantsUpdate() const {
+    if (componentType_ == nullptr) return true;
+    return componentType_->updates && (!componentType_->updatesOnDemand || updating_);
+}
+
+void Component::CountAsRaycastTarget(bool target) {
+    if (raycastTarget_ == target) return;
+    raycastTarget_ = target;
+    if (node_) node_->AddRaycastTargets(target ? 1 : -1);
+}
+
+void Component::SetUpdating(bool updating) {
+    if (updating_ == updating) return;
+    updating_ = updating;
+    Scene* scene = node_ ? node_->GetScene() : nullptr;
+    if (scene == nullptr) return;
+    if (WantsUpdate()) {
+        scene->ResumeUpdates(this);
+    } else {
+        scene->PauseUpdates(this);
+    }
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -9,6 +9,8 @@
 // end with it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -81,6 +83,18 @@ class Component : public Object {
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+  protected:
+    // For a class whose Update has work only now and then: it declares
+    // `using UpdatesOnDemand = TheClass;` and says here when it has. The
+    // scene calls its Update only then (and once after Start, as any).
+    void SetUpdating(bool updating);
+    // Whether the event system may hit this component (a graphic says so);
+    // its node counts them, so that a raycast skips subtrees without any.
+    bool CountsAsRaycastTarget() const { return raycastTarget_; }
+    void CountAsRaycastTarget(bool target);
+    // A canvas group says so in its constructor; its node counts them.
+    void CountAsCanvasGroup() { canvasGroup_ = true; }
+
   private:
     friend class Node;
     friend class Scene;
@@ -93,6 +107,10 @@ class Component : public Object {
     void RefreshEnabledState();
     void RunAwake();
     void RunDestroy();
+    bool WantsUpdate() const;
+    bool WantsFixedUpdate() const {
+        return componentType_ == nullptr || componentType_->fixedUpdates;
+    }
 
     Node* node_ = nullptr;
     // The concrete class, set by Node::AddComponent; null for a component
@@ -103,7 +121,11 @@ class Component : public Object {
     bool started_ = false;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
-    int activeIndex_ = -1;  // slot in the scene's update list
+    bool updating_ = false;    // see SetUpdating
+    bool registered_ = false;  // in the scene's lists, at liveOrder_
+    bool raycastTarget_ = false;
+    bool canvasGroup_ = false;
+    std::uint64_t liveOrder_ = 0;
 };
 
 template <typename T>
@@ -117,18 +139,76 @@ T* ComponentAs(Component* component) {
         const int query = ComponentType::QueryIndex<Asked>();
         ComponentType::Answer known = type->Known(query);
         if (known == ComponentType::Answer::No) return nullptr;
-        if constexpr (std::is_base_of_v<Component, Asked>) {
-            if (known == ComponentType::Answer::Yes) return static_cast<T*>(component);
+        if (known == ComponentType::Answer::Yes) {
+            if constexpr (std::is_base_of_v<Component, Asked>) {
+                return static_cast<T*>(component);
+            } else {
+                // An interface beside Component: where the cast found it.
+                auto* bytes = reinterpret_cast<std::byte*>(component) + type->Offset(query);
+                return reinterpret_cast<T*>(bytes);
+            }
         }
         T* cast = dynamic_cast<T*>(component);
-        if (known == ComponentType::Answer::Unknown) type->Learn(query, cast != nullptr);
+        std::ptrdiff_t offset = 0;
+        if (cast != nullptr) {
+            offset = reinterpret_cast<const std::byte*>(cast) -
+                     reinterpret_cast<const std::byte*>(component);
+        }
+        type->Learn(query, cast != nullptr, offset);
         return cast;
     }
 }
 
+namespace component_hooks {
+
+template <typename Method>
+struct ClassOf;
+template <typename C>
+struct ClassOf<void (C::*)()> {
+    using type = C;
+};
+
+// Whether T keeps the empty hook of Component. A hook T hides (private)
+// counts as one of its own.
+template <typename T>
+constexpr bool KeepsEmptyUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return std::is_same_v<typename ClassOf<decltype(&T::Update)>::type, Component>;
+    } else {
+        return false;
+    }
+}
+template <typename T>
+constexpr bool KeepsEmptyFixedUpdate() {
+    if constexpr (requires { &T::FixedUpdate; }) {
+        return std::is_same_v<typename ClassOf<decltype(&T::FixedUpdate)>::type, Component>;
+    } else {
+        return false;
+    }
+}
+// True when T's Update is the one of a class that asks for its calls.
+template <typename T>
+constexpr bool UpdatesOnDemand() {
+    if constexpr (requires {
+                      typename T::UpdatesOnDemand;
+                      &T::Update;
+                  }) {
+        return std::is_same_v<typename ClassOf<decltype(&T::Update)>::type,
+                              typename T::UpdatesOnDemand>;
+    } else {
+        return false;
+    }
+}
+
+}  // namespace component_hooks
+
 template <typename T>
 void Node::SetComponentType(T& component) {
-    static_cast<Component&>(component).componentType_ = &ComponentType::Of<T>();
+    ComponentType& type = ComponentType::Of<T>();
+    type.updates = !component_hooks::KeepsEmptyUpdate<T>();
+    type.fixedUpdates = !component_hooks::KeepsEmptyFixedUpdate<T>();
+    type.updatesOnDemand = component_hooks::UpdatesOnDemand<T>();
+    static_cast<Component&>(component).componentType_ = &type;
 }
 
 }  // namespace pf

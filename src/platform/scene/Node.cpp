@@ -46,6 +46,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, bool worldPositionStays) {
     Vec3 worldScale = worldPositionStays ? raw->LossyScale() : Vec3{};
     float worldRot = worldPositionStays ? raw->WorldRotationZ() : 0;
     raw->parent_ = this;
+    AddRaycastTargets(raw->raycastTargets_);
     raw->ParentRectChanged();
     children_.push_back(std::move(child));
     if (worldPositionStays) raw->RestoreWorld(worldPos, worldScale, worldRot);
@@ -66,6 +67,7 @@ std::unique_ptr<Node> Node::TakeFromParent() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->AddRaycastTargets(-raycastTargets_);
     parent_->MarkChanged();
     return self;
 }
@@ -96,17 +98,13 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     float worldRot = WorldRotationZ();
     std::unique_ptr<Node> self = TakeFromParent();
     parent_ = parent;
+    parent->AddRaycastTargets(raycastTargets_);
     ParentRectChanged();
     parent->children_.push_back(std::move(self));
     if (worldPositionStays) RestoreWorld(worldPos, worldScale, worldRot);
     if (scene_ != parent->scene_) SetSceneRecursive(parent->scene_);
     UpdateActiveInHierarchy(parent->activeInHierarchy_);
     MarkChanged();
-}
-
-Node* Node::GetChild(int index) const {
-    if (index < 0 || index >= int(children_.size())) return nullptr;
-    return children_[index].get();
 }
 
 int Node::GetSiblingIndex() const {
@@ -198,6 +196,8 @@ void Node::SetSceneRecursive(Scene* scene) {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Bind(this);
+    if (raw->raycastTarget_) AddRaycastTargets(1);
+    if (raw->canvasGroup_) ++canvasGroups_;
     components_.push_back(std::move(component));
     raw->RefreshEnabledState();
 }
@@ -298,6 +298,11 @@ void Node::NotifyDestroy() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyDestroy();
     MarkDead();
+}
+
+void Node::AddRaycastTargets(int delta) {
+    if (delta == 0) return;
+    for (Node* n = this; n != nullptr; n = n->parent_) n->raycastTargets_ += delta;
 }
 
 void Node::ParentRectChanged() {

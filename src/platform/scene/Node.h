@@ -47,7 +47,10 @@ class Node : public Object {
     void SetParent(Node* parent, bool worldPositionStays = true);
 
     int ChildCount() const { return int(children_.size()); }
-    Node* GetChild(int index) const;
+    Node* GetChild(int index) const {
+        return index >= 0 && index < int(children_.size()) ? children_[size_t(index)].get()
+                                                           : nullptr;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -108,6 +111,14 @@ class Node : public Object {
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
 
+    // The raycast targets (components the event system may hit, enabled or
+    // not) on this node and all below it: a raycast skips a subtree that has
+    // none. Kept as components come and go and subtrees move.
+    int RaycastTargets() const { return raycastTargets_; }
+    // The canvas groups (the UI's CanvasGroup) on this node itself: the walks
+    // up the parents that look for them pass the nodes without any at once.
+    int CanvasGroups() const { return canvasGroups_; }
+
     // Rect data for UI nodes; null for plain nodes.
     RectTransform* Rect() const { return rect_.get(); }
     RectTransform& MakeRect();
@@ -146,6 +157,8 @@ class Node : public Object {
     void SetSceneRecursive(Scene* scene);
     void NotifyDestroy();
     bool ParentActiveInHierarchy() const;
+    // Here and in every node above.
+    void AddRaycastTargets(int delta);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -156,6 +169,8 @@ class Node : public Object {
     Vec3 localPosition_{0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
+    int raycastTargets_ = 0;
+    int canvasGroups_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool dontDestroyOnLoad_ = false;

@@ -8,7 +8,6 @@ namespace pf {
 
 Scene::Scene() : root_(std::make_unique<Node>("<scene>")) {
     root_->MarkAsSceneRoot(this);
-    live_.reserve(256);
 }
 
 Scene::~Scene() {
@@ -53,64 +52,62 @@ void Scene::Clear() {
 }
 
 void Scene::Register(Component* component) {
-    component->activeIndex_ = int(live_.size());
-    live_.push_back(component);
+    const std::uint64_t order = nextLiveOrder_++;
+    component->liveOrder_ = order;
+    component->registered_ = true;
+    live_.Append(order, component);
+    if (!component->started_ || component->WantsUpdate()) updates_.Append(order, component);
+    if (component->WantsFixedUpdate()) fixedUpdates_.Append(order, component);
 }
 
 void Scene::Unregister(Component* component) {
-    if (component->activeIndex_ < 0) return;
-    live_[component->activeIndex_] = nullptr;
-    component->activeIndex_ = -1;
-    hasHoles_ = true;
-    if (traversalDepth_ == 0) Compact();
+    if (!component->registered_) return;
+    component->registered_ = false;
+    const std::uint64_t order = component->liveOrder_;
+    live_.Remove(order);
+    updates_.Remove(order);
+    fixedUpdates_.Remove(order);
 }
 
-void Scene::Compact() {
-    if (!hasHoles_) return;
-    size_t out = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        if (live_[i] == nullptr) continue;
-        live_[i]->activeIndex_ = int(out);
-        live_[out++] = live_[i];
+// Components not started yet stay in the update list for their Start.
+void Scene::ResumeUpdates(Component* component) {
+    if (component->registered_ && component->started_) {
+        updates_.Insert(component->liveOrder_, component);
     }
-    live_.resize(out);
-    hasHoles_ = false;
 }
 
-template <typename Fn>
-void Scene::ForEachLive(Fn&& fn) {
-    ++traversalDepth_;
-    // Components enabled during the pass join it (the size is re-read).
-    for (size_t i = 0; i < live_.size(); ++i) {
-        if (Component* c = live_[i]) fn(*c);
-    }
-    --traversalDepth_;
-    if (traversalDepth_ == 0) Compact();
+void Scene::PauseUpdates(Component* component) {
+    if (component->registered_ && component->started_) updates_.Remove(component->liveOrder_);
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachLive([](Component& c) {
+    fixedUpdates_.ForEach([](Component& c) {
         if (c.started_) c.FixedUpdate();
     });
 }
 
 void Scene::RunUpdate() {
-    ForEachLive([](Component& c) {
+    updates_.ForEach([this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
             c.Start();
             if (!c.live_) return;
+            // Its class's Update has nothing to do: it was here for Start.
+            if (!c.WantsUpdate()) {
+                updates_.Remove(c.liveOrder_);
+                return;
+            }
         }
         c.Update();
     });
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
-    ForEachLive([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+    live_.ForEach([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    live_.ForEach([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::QueueDestroy(Node* node) {
@@ -130,8 +127,13 @@ void Scene::FlushDestroyed() {
             if (c == nullptr) continue;
             Node* owner = c->GetNode();
             c->RunDestroy();
+            const bool target = c->raycastTarget_;
+            const bool group = c->canvasGroup_;
             auto& list = owner->components_;
-            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+            if (std::erase_if(list, [c](auto& p) { return p.get() == c; }) > 0) {
+                if (target) owner->AddRaycastTargets(-1);
+                if (group) --owner->canvasGroups_;
+            }
         }
         destroyComponentScratch_.clear();
         destroyScratch_.swap(pendingNodes_);

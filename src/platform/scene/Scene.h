@@ -1,15 +1,24 @@
-// The scene: a hidden root whose children are the top-level nodes, the list
+// The scene: a hidden root whose children are the top-level nodes, the lists
 // of live components that get per-frame calls, and the end-of-frame
 // destruction queue. Traversals are safe against changes: components added
-// during an update pass join it, removed ones are skipped and compacted after.
+// during an update pass join it, removed ones are skipped.
+//
+// A pass calls only the components that have something to do in it: Update
+// goes to those whose class has one (a class whose Update works only now and
+// then asks for it, see Component::SetUpdating) and to those not started yet,
+// FixedUpdate to those whose class has one. Each list keeps the order in which
+// the components went live, so the calls come in the same order as a walk over
+// all of them would make.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneServices.h"
+#include "platform/scene/UpdateList.h"
 #include "platform/scene/Weak.h"
 
 namespace pf {
@@ -65,19 +74,20 @@ class Scene {
     friend class Component;
     void Register(Component* component);
     void Unregister(Component* component);
-    void Compact();
-    template <typename Fn>
-    void ForEachLive(Fn&& fn);
+    // A live component's class asks for Update calls again, or no longer.
+    void ResumeUpdates(Component* component);
+    void PauseUpdates(Component* component);
 
     std::unique_ptr<Node> root_;
-    std::vector<Component*> live_;
+    UpdateList live_;
+    UpdateList updates_;
+    UpdateList fixedUpdates_;
+    std::uint64_t nextLiveOrder_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<Weak<Node>> pendingNodes_;
     std::vector<Weak<Component>> pendingComponents_;
     std::vector<Weak<Node>> destroyScratch_;
     std::vector<Weak<Component>> destroyComponentScratch_;
-    int traversalDepth_ = 0;
-    bool hasHoles_ = false;
     bool changed_ = true;
     SceneServices services_;
 };

@@ -6,6 +6,7 @@ namespace pf {
 namespace {
 
 const CanvasGroup* EnabledGroup(const Node& node) {
+    if (node.CanvasGroups() == 0) return nullptr;
     for (const auto& c : node.Components()) {
         auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled()) return group;

@@ -10,6 +10,8 @@ namespace pf {
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { CountAsCanvasGroup(); }
+
     float GetAlpha() const { return alpha_; }
     // Clamped to [0, 1].
     void SetAlpha(float alpha);

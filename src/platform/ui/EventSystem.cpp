@@ -55,6 +55,7 @@ const T* EnabledOn(const Node& node) {
 }
 
 bool HidesRaycasts(const Node& node) {
+    if (node.CanvasGroups() == 0) return false;
     for (const auto& c : node.Components()) {
         auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (group && group->Enabled() && !group->blocksRaycasts) return true;
@@ -101,7 +102,7 @@ Node* EventSystem::RaycastCanvas(Canvas& canvas, Vec3 world) {
 // Sizes and anchored positions depend on the parents' sizes; the walk hands
 // each node its parent's, which keeps it linear in the number of nodes.
 Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) {
-    if (!node.ActiveInHierarchy()) return nullptr;
+    if (!node.ActiveInHierarchy() || node.RaycastTargets() == 0) return nullptr;
     const RectTransform* rect = node.Rect();
     ParentRect own;
     Vec3 position;
@@ -117,7 +118,10 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
     if (!ToLocal(node, position, parentPoint, local)) return nullptr;
     if (HidesRaycasts(node)) return nullptr;
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
-        if (Node* hit = RaycastNode(*node.GetChild(i), local, own)) return hit;
+        Node& child = *node.GetChild(i);
+        // Most children are passed over here: asked before the call.
+        if (!child.ActiveInHierarchy() || child.RaycastTargets() == 0) continue;
+        if (Node* hit = RaycastNode(child, local, own)) return hit;
     }
     return IsHitAt(node, local.XY(), own.size) ? &node : nullptr;
 }
@@ -125,9 +129,11 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
 bool EventSystem::IsHitAt(Node& node, Vec2 local, Vec2 size) const {
     const RectTransform* rect = node.Rect();
     if (rect == nullptr) return false;
-    const Graphic* graphic = EnabledOn<Graphic>(node);
-    if (graphic == nullptr || !graphic->raycastTarget) return false;
+    // The rectangle first: most nodes of a walk lie elsewhere, and it reads
+    // no components.
     if (!rect->LocalRectOf(size).Contains(local)) return false;
+    const Graphic* graphic = EnabledOn<Graphic>(node);
+    if (graphic == nullptr || !graphic->RaycastTarget()) return false;
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         for (const auto& c : n->Components()) {
             auto* filter = ComponentAs<const IRaycastFilter>(c.get());

@@ -6,7 +6,9 @@
 // it is active, carries an enabled Graphic with raycastTarget set, the point
 // lies in its rectangle, and no IRaycastFilter on it or above refuses. A
 // disabled-raycast canvas group hides its subtree; a zero-scaled node and its
-// subtree are never hit. Graphics outside any canvas are not hit.
+// subtree are never hit. Graphics outside any canvas are not hit. A subtree
+// that holds no graphic with raycastTarget set (Node::RaycastTargets) is
+// not walked at all.
 //
 // Events (one pointer, touch semantics: nothing hovers while no pointer is
 // down): on press, enter events up the hit's chain, then pointer-down to the

@@ -24,7 +24,7 @@ void Graphic::SetMaterial(Material material) {
 }
 
 void Graphic::SetTint(Color tint) {
-    fading_ = false;
+    SetFading(false);
     if (tint == tint_) return;
     tint_ = tint;
     MarkVisualChanged();
@@ -49,7 +49,7 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale) {
     fadeDuration_ = duration;
     fadeElapsed_ = 0;
     fadeUnscaled_ = ignoreTimeScale;
-    fading_ = true;
+    SetFading(true);
 }
 
 void Graphic::Update() {
@@ -58,7 +58,7 @@ void Graphic::Update() {
     fadeElapsed_ += fadeUnscaled_ ? clock.UnscaledDeltaTime() : clock.DeltaTime();
     float t = std::min(1.0f, fadeElapsed_ / fadeDuration_);
     tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
-    fading_ = t < 1;
+    SetFading(t < 1);
     MarkVisualChanged();
 }
 

@@ -25,8 +25,11 @@ class Graphic : public Component {
     Material GetMaterial() const { return material_; }
     void SetMaterial(Material material);
 
-    // The event system hits only graphics with this set.
-    bool raycastTarget = true;
+    Graphic() { CountAsRaycastTarget(true); }
+
+    // The event system hits only graphics with this set (the default).
+    bool RaycastTarget() const { return CountsAsRaycastTarget(); }
+    void SetRaycastTarget(bool target) { CountAsRaycastTarget(target); }
 
     Color Tint() const { return tint_; }
     void SetTint(Color tint);
@@ -40,6 +43,9 @@ class Graphic : public Component {
     Color EffectiveColor() const;
 
     // Tint fades advance here: subclasses that override these call them.
+    // Without a fade it has nothing to do, so the scene calls it only while
+    // one runs (a subclass's own Update is called every frame).
+    using UpdatesOnDemand = Graphic;
     void Update() override;
     void OnDisable() override;
 
@@ -48,6 +54,10 @@ class Graphic : public Component {
 
   private:
     void StartFade(Color target, float duration, bool ignoreTimeScale);
+    void SetFading(bool fading) {
+        fading_ = fading;
+        SetUpdating(fading);
+    }
 
     Color color_{1, 1, 1, 1};
     Color tint_{1, 1, 1, 1};

@@ -43,6 +43,11 @@ TEST_F(ComponentLookupTest, ClassesBasesAndInterfacesAreFoundEveryTime) {
     std::vector<Base*> bases;
     runtime.scene.Root().GetComponentsInChildren<Base>(bases);
     EXPECT_EQ(bases, std::vector<Base*>{derived});
+    // What the class learnt holds for every object of it.
+    Node* again = runtime.scene.CreateNode("again");
+    Derived* second = again->AddComponent<Derived>();
+    EXPECT_EQ(again->GetComponent<Greeter>(), static_cast<Greeter*>(second));
+    EXPECT_EQ(again->GetComponent<const Greeter>(), static_cast<const Greeter*>(second));
 }
 
 }  // namespace

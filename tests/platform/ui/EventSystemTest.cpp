@@ -124,7 +124,7 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostLiveTarget) {
         {"outside everything", nullptr, {320, 0}, nullptr},
         {"inactive is not hit", [this] { b->SetActive(false); }, {80, 0}, "a"},
         {"raycastTarget off passes through",
-         [this] { b->GetComponent<Image>()->raycastTarget = false; },
+         [this] { b->GetComponent<Image>()->SetRaycastTarget(false); },
          {80, 0},
          "a"},
         {"disabled graphic passes through",
@@ -141,6 +141,25 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostLiveTarget) {
          [this] { a->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
          {-10, 0},
          nullptr},
+        {"a group that came with its subtree hides it",
+         [this] {
+             auto built = std::make_unique<Node>("built");
+             built->MakeRect().SetSizeDelta({50, 50});
+             built->AddComponent<Image>();
+             built->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+             canvas->GetNode()->AddChild(std::move(built));
+         },
+         {-10, 0},
+         "a1"},
+        {"a destroyed group hides nothing",
+         [this] {
+             auto* group = a->AddComponent<CanvasGroup>();
+             group->blocksRaycasts = false;
+             runtime.scene.QueueDestroy(group);
+             RunFrames(1);
+         },
+         {-10, 0},
+         "a1"},
         {"group alpha 0 still blocks",
          [this] { b->AddComponent<CanvasGroup>()->SetAlpha(0); },
          {80, 0},
@@ -162,6 +181,90 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostLiveTarget) {
         Node* hit = runtime.events.RaycastAt(Screen(c.at));
         EXPECT_EQ(hit ? hit->Name() : "(none)", c.expected ? c.expected : "(none)") << c.what;
         EXPECT_EQ(runtime.events.LastHit(), hit);
+        Rebuild();
+    }
+}
+
+// A raycast skips a subtree that holds no raycast target. Each case starts
+// from a subtree at x = 300 that holds none (a plain rect node with a child
+// whose image is no target) and has been skipped once, then changes it, or
+// moves a target into it or out of it.
+TEST_F(EventSystemTest, ASkippedSubtreeIsHitOnceItHoldsATarget) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& holder, Node& inner)> change;
+        const char* expected;  // null: nothing hit
+    };
+    const Case cases[] = {
+        {"nothing changed", nullptr, nullptr},
+        {"raycastTarget switched on",
+         [](Node&, Node& inner) { inner.GetComponent<Image>()->SetRaycastTarget(true); }, "inner"},
+        {"an image added to the holder", [](Node& holder, Node&) { holder.AddComponent<Image>(); },
+         "holder"},
+        {"a new child with an image",
+         [this](Node& holder, Node&) {
+             Box(&holder, "new", {0, 0}, {40, 40});
+         },
+         "new"},
+        {"a target moved in from elsewhere",
+         [this](Node& holder, Node&) {
+             Box("mover", {0, 0}, {40, 40})->SetParent(&holder, false);
+         },
+         "mover"},
+        {"a subtree holding a target moved in",
+         [this](Node& holder, Node&) {
+             Node* group = canvas->GetNode()->CreateChild("group");
+             group->MakeRect();
+             Box(group, "deep", {0, 0}, {40, 40});
+             group->SetParent(&holder, false);
+         },
+         "deep"},
+        {"a subtree built apart added",
+         [](Node& holder, Node&) {
+             auto built = std::make_unique<Node>("built");
+             built->MakeRect().SetSizeDelta({40, 40});
+             built->AddComponent<Image>();
+             holder.AddChild(std::move(built));
+         },
+         "built"},
+        {"a target activated under it",
+         [this](Node& holder, Node&) {
+             Node* late = Box(&holder, "late", {0, 0}, {40, 40});
+             late->SetActive(false);
+             EXPECT_EQ(runtime.events.RaycastAt(Screen({300, 0})), nullptr);
+             late->SetActive(true);
+         },
+         "late"},
+        {"the second of two targets after the first moved out",
+         [this](Node& holder, Node&) {
+             Box(&holder, "stays", {0, 0}, {40, 40});
+             Node* leaves = Box(&holder, "leaves", {0, 0}, {40, 40});
+             EXPECT_EQ(runtime.events.RaycastAt(Screen({300, 0})), leaves);
+             leaves->SetParent(canvas->GetNode(), true);
+             leaves->SetLocalPosition({-300, 0, 0});
+         },
+         "stays"},
+        {"the second of two images after the first was destroyed",
+         [this](Node& holder, Node&) {
+             Node* stays = Box(&holder, "stays", {0, 0}, {40, 40});
+             Box(stays, "goes", {0, 0}, {40, 40});
+             Node::Destroy(stays->Find("goes"));
+             RunFrames(1);
+             holder.AddComponent<Image>();
+             runtime.scene.QueueDestroy(holder.GetComponent<Image>());
+             RunFrames(1);
+         },
+         "stays"},
+    };
+    for (const Case& c : cases) {
+        Node* holder = canvas->GetNode()->CreateChild("holder");
+        holder->MakeRect().SetAnchoredPosition({300, 0});
+        Node* inner = Box(holder, "inner", {0, 0}, {40, 40});
+        inner->GetComponent<Image>()->SetRaycastTarget(false);
+        ASSERT_EQ(runtime.events.RaycastAt(Screen({300, 0})), nullptr) << c.what;
+        if (c.change) c.change(*holder, *inner);
+        Node* hit = runtime.events.RaycastAt(Screen({300, 0}));
+        EXPECT_EQ(hit ? hit->Name() : "(none)", c.expected ? c.expected : "(none)") << c.what;
         Rebuild();
     }
 }

@@ -14,7 +14,7 @@ class ToggleTest : public UIFixture {
         UIFixture::SetUp();
         Node* node = Box("toggle", {0, 0}, {100, 100});
         check = Box(node, "check", {0, 0}, {50, 50})->GetComponent<Image>();
-        check->raycastTarget = false;
+        check->SetRaycastTarget(false);
         toggle = node->AddComponent<Toggle>();
         toggle->SetGraphic(check);
         toggle->onValueChanged.AddListener([this](bool on) { values.push_back(on); });
