@@ -30,6 +30,39 @@ constexpr TwisterEngine::result_type Mixed(TwisterEngine::result_type high,
     return far ^ (y >> 1) ^ ((y & 1) != 0 ? kTwistMask : 0);
 }
 
+// Two decimal digits at a time, "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Exactly eight digits of a number below 10^8, leading zeros included.
+char* EightDigits(char* out, std::uint32_t value) {
+    for (int i = 6; i >= 0; i -= 2) {
+        std::uint32_t pair = value % 100;
+        value /= 100;
+        out[i] = kPairs[2 * pair];
+        out[i + 1] = kPairs[2 * pair + 1];
+    }
+    return out + 8;
+}
+
+// A word in decimal, in blocks of eight digits: what to_chars writes, in a fraction of its
+// time for the state's twenty-digit words.
+char* Decimal(char* out, std::uint64_t value) {
+    constexpr std::uint64_t kBlock = 100000000;
+    if (value < kBlock) return std::to_chars(out, out + 8, std::uint32_t(value)).ptr;
+    std::uint64_t high = value / kBlock;
+    auto low = std::uint32_t(value % kBlock);
+    if (high < kBlock) {
+        out = std::to_chars(out, out + 8, std::uint32_t(high)).ptr;
+    } else {
+        out = std::to_chars(out, out + 4, std::uint32_t(high / kBlock)).ptr;
+        out = EightDigits(out, std::uint32_t(high % kBlock));
+    }
+    return EightDigits(out, low);
+}
+
 // The numbers of a text, at most `most`; none when something else is in it.
 std::optional<std::vector<std::uint64_t>> Numbers(std::string_view text, std::size_t most) {
     std::vector<std::uint64_t> numbers;
@@ -86,7 +119,7 @@ std::string TwisterEngine::Text() const {
     char* p = text.data();
     char* end = p + text.size();
     for (result_type word : words_) {
-        p = std::to_chars(p, end, word).ptr;
+        p = Decimal(p, word);
         *p++ = ' ';
     }
     p = std::to_chars(p, end, next_).ptr;

@@ -46,6 +46,29 @@ TEST(TwisterEngineTest, ItsTextAndTheWordsAloneReadBackIntoTheSameGenerator) {
     for (int i = 0; i < 400; ++i) ASSERT_EQ((*read)(), engine()) << i;
 }
 
+// Words of every length, the edges of the eight-digit blocks included, read back whole.
+TEST(TwisterEngineTest, EveryWordSurvivesItsText) {
+    TwisterEngine engine(7);
+    for (int i = 0; i < 312; ++i) engine();
+    std::string words;
+    const std::uint64_t edges[] = {0,
+                                   9,
+                                   10,
+                                   99999999,
+                                   100000000,
+                                   100000001,
+                                   9999999999999999,
+                                   10000000000000000,
+                                   18446744073709551615ULL};
+    for (int i = 0; i < 312; ++i) {
+        std::uint64_t word = i < 9 ? edges[i] : std::uint64_t(i) * 59604644775390625ULL;
+        words += std::to_string(word) + " ";
+    }
+    std::optional<TwisterEngine> read = TwisterEngine::FromText(words + "312");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Text(), words + "312");
+}
+
 TEST(TwisterEngineTest, TextThatIsNoStateIsRefused) {
     std::string text = TwisterEngine(5).Text();
     std::string words = text.substr(0, text.rfind(' '));
