@@ -17,7 +17,7 @@ bool Component::WantsUpdate() const {
 void Component::CountAsRaycastTarget(bool target) {
     if (raycastTarget_ == target) return;
     raycastTarget_ = target;
-    if (node_) node_->AddRaycastTargets(target ? 1 : -1);
+    if (node_) node_->AddOwnRaycastTargets(target ? 1 : -1);
 }
 
 void Component::SetUpdating(bool updating) {

@@ -196,7 +196,7 @@ void Node::SetSceneRecursive(Scene* scene) {
 void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Bind(this);
-    if (raw->raycastTarget_) AddRaycastTargets(1);
+    if (raw->raycastTarget_) AddOwnRaycastTargets(1);
     if (raw->canvasGroup_) ++canvasGroups_;
     components_.push_back(std::move(component));
     raw->RefreshEnabledState();
@@ -298,6 +298,11 @@ void Node::NotifyDestroy() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyDestroy();
     MarkDead();
+}
+
+void Node::AddOwnRaycastTargets(int delta) {
+    ownRaycastTargets_ += delta;
+    AddRaycastTargets(delta);
 }
 
 void Node::AddRaycastTargets(int delta) {

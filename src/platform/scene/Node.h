@@ -115,6 +115,8 @@ class Node : public Object {
     // not) on this node and all below it: a raycast skips a subtree that has
     // none. Kept as components come and go and subtrees move.
     int RaycastTargets() const { return raycastTargets_; }
+    // Whether some of them lie below this node, not on it.
+    bool ChildrenHoldRaycastTargets() const { return raycastTargets_ > ownRaycastTargets_; }
     // The canvas groups (the UI's CanvasGroup) on this node itself: the walks
     // up the parents that look for them pass the nodes without any at once.
     int CanvasGroups() const { return canvasGroups_; }
@@ -159,6 +161,8 @@ class Node : public Object {
     bool ParentActiveInHierarchy() const;
     // Here and in every node above.
     void AddRaycastTargets(int delta);
+    // A component of this node became a raycast target, or stopped being one.
+    void AddOwnRaycastTargets(int delta);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -170,6 +174,7 @@ class Node : public Object {
     Vec3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
     int raycastTargets_ = 0;
+    int ownRaycastTargets_ = 0;
     int canvasGroups_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -131,7 +131,7 @@ void Scene::FlushDestroyed() {
             const bool group = c->canvasGroup_;
             auto& list = owner->components_;
             if (std::erase_if(list, [c](auto& p) { return p.get() == c; }) > 0) {
-                if (target) owner->AddRaycastTargets(-1);
+                if (target) owner->AddOwnRaycastTargets(-1);
                 if (group) --owner->canvasGroups_;
             }
         }

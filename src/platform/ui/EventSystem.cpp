@@ -117,7 +117,10 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
     Vec3 local;
     if (!ToLocal(node, position, parentPoint, local)) return nullptr;
     if (HidesRaycasts(node)) return nullptr;
-    for (int i = node.ChildCount() - 1; i >= 0; --i) {
+    // A board cell is a target itself and holds none below: its hidden
+    // parts need no look.
+    const int children = node.ChildrenHoldRaycastTargets() ? node.ChildCount() : 0;
+    for (int i = children - 1; i >= 0; --i) {
         Node& child = *node.GetChild(i);
         // Most children are passed over here: asked before the call.
         if (!child.ActiveInHierarchy() || child.RaycastTargets() == 0) continue;

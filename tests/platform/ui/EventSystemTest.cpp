@@ -219,6 +219,13 @@ TEST_F(EventSystemTest, ASkippedSubtreeIsHitOnceItHoldsATarget) {
              group->SetParent(&holder, false);
          },
          "deep"},
+        {"a child target under a node that is one itself",
+         [this](Node& holder, Node&) {
+             holder.AddComponent<Image>();
+             EXPECT_EQ(runtime.events.RaycastAt(Screen({300, 0})), &holder);
+             Box(&holder, "above", {0, 0}, {40, 40});
+         },
+         "above"},
         {"a subtree built apart added",
          [](Node& holder, Node&) {
              auto built = std::make_unique<Node>("built");
