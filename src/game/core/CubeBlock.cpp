@@ -55,8 +55,12 @@ void CubeBlock::SetInsertTmp(const std::string& color) {
     icon->SetSprite(res.eleLight ? res.eleLight : res.GetGem(color));
 }
 
+// Runs for every cell on every drag step: most cells show their gem
+// already, so the handle is compared before it is copied.
 void CubeBlock::RestoreInsertTmp() {
-    if (HasBlock() && ResVantor::Ins) icon->SetSprite(ResVantor::Ins->GetGem(color));
+    if (!HasBlock() || !ResVantor::Ins) return;
+    const pf::SpriteRef& gem = ResVantor::Ins->GemOf(color);
+    if (icon->GetSprite() != gem) icon->SetSprite(gem);
 }
 
 void CubeBlock::ResetPlay() {

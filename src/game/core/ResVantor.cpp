@@ -43,14 +43,15 @@ void ResVantor::BuildFrameMap() {
     }
 }
 
-pf::SpriteRef ResVantor::GetGem(const std::string& color) const {
+const pf::SpriteRef& ResVantor::GemOf(const std::string& color) const {
+    static const pf::SpriteRef kNone;
     const auto& keys = Config::CUBE_COLOR_INDEX;
     for (size_t p = 0; p < keys.size(); ++p) {
         if (keys[p] != color) continue;
         if (colourMarks && p + 1 < MarkedGems.size() && MarkedGems[p + 1]) return MarkedGems[p + 1];
-        return p + 1 < Gems.size() ? Gems[p + 1] : nullptr;
+        return p + 1 < Gems.size() ? Gems[p + 1] : kNone;
     }
-    return Gems.empty() ? nullptr : Gems[0];
+    return Gems.empty() ? kNone : Gems[0];
 }
 
 const std::vector<pf::SpriteRef>& ResVantor::GetGemFrames(const std::string& color) const {

@@ -58,7 +58,9 @@ class ResVantor : public pf::Component {
 
     // The gem of a colour key, marked while colourMarks is on; Gems[0] for
     // a key outside the six.
-    pf::SpriteRef GetGem(const std::string& color) const;
+    pf::SpriteRef GetGem(const std::string& color) const { return GemOf(color); }
+    // The same without a copy of the handle (each copy counts atomically).
+    const pf::SpriteRef& GemOf(const std::string& color) const;
     // The ten frames of a colour (empty entries for missing sprites); those
     // of "gem_00" for a key outside the six.
     const std::vector<pf::SpriteRef>& GetGemFrames(const std::string& color) const;
