@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/Runtime.h"
@@ -71,9 +72,7 @@ bool SdlApp::CreateWindow() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ != nullptr && renderer_ == nullptr)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_ != nullptr) renderer_ = CreateRenderer();
     if (renderer_ == nullptr) {
         Log::Error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         return false;
@@ -83,6 +82,31 @@ bool SdlApp::CreateWindow() {
     scene_ = std::make_unique<SceneRenderer>(
         renderer_, SceneRenderer::Options{options_.assetDir, options_.fontFile});
     return true;
+}
+
+SDL_Renderer* SdlApp::CreateRenderer() {
+    SDL_Renderer* renderer = nullptr;
+    // SDL's OpenGL renderer compiles all of its shaders when it starts; the GL ES 2 one compiles
+    // each the first time a frame needs it. They draw the same pixels, and with a software GL
+    // (or on a phone) the shaders never needed are a good part of the wait for the first frame.
+    // A driver the user names is left to SDL.
+    int preferred = DriverIndex("opengles2");
+    if (preferred >= 0 && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        // SDL turns batching off for a renderer picked by index unless told.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer = SDL_CreateRenderer(window_, preferred, SDL_RENDERER_ACCELERATED);
+    }
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+int SdlApp::DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
 }
 
 void SdlApp::OpenAudio() {

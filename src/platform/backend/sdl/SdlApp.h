@@ -60,6 +60,10 @@ class SdlApp {
     SdlApp(Runtime& rt, Options options);
     bool StartVideo();
     bool CreateWindow();
+    // The GL ES 2 renderer where there is one, else SDL's first accelerated one, else software.
+    SDL_Renderer* CreateRenderer();
+    // The index of SDL's render driver of that name; -1 when there is none.
+    static int DriverIndex(const char* name);
     void OpenAudio();
     void SyncScreenSize();
     void HandleEvent(const SDL_Event& event);
