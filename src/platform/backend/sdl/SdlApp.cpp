@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/Runtime.h"
 #include "platform/assets/AssetDir.h"
@@ -14,6 +16,8 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlMixer.h"
+#include "platform/backend/sdl/SpritePrefetch.h"
+#include "platform/backend/sdl/UiDrawer.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -25,9 +29,9 @@ double NowSeconds() {
 
 }  // namespace
 
-std::unique_ptr<SdlApp> SdlApp::Open(Runtime& rt, Options options) {
+std::unique_ptr<SdlApp> SdlApp::Open(Runtime& rt, Options options, const BuildScene& buildScene) {
     std::unique_ptr<SdlApp> app(new SdlApp(rt, std::move(options)));
-    if (!app->CreateWindow()) return nullptr;
+    if (!app->CreateWindow(buildScene)) return nullptr;
     return app;
 }
 
@@ -65,10 +69,19 @@ bool SdlApp::StartVideo() {
     return true;
 }
 
-bool SdlApp::CreateWindow() {
+bool SdlApp::CreateWindow(const BuildScene& buildScene) {
     // The font is looked up while the display and the renderer start, not after them.
     if (options_.fontFile.empty()) FontSearch::Start();
     if (!StartVideo()) return false;
+    OpenAudio();
+    PresetScreenSize();
+    std::unique_ptr<SpritePrefetch> prefetch;
+    if (buildScene) {
+        buildScene(*this);
+        unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        prefetch = std::make_unique<SpritePrefetch>(options_.assetDir / "sprites",
+                                                    UiDrawer::ShownTextureKeys(rt_), threads);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
@@ -78,9 +91,9 @@ bool SdlApp::CreateWindow() {
         return false;
     }
     SyncScreenSize();
-    OpenAudio();
     scene_ = std::make_unique<SceneRenderer>(
-        renderer_, SceneRenderer::Options{options_.assetDir, options_.fontFile});
+        renderer_, SceneRenderer::Options{options_.assetDir, options_.fontFile},
+        std::move(prefetch));
     return true;
 }
 
@@ -117,6 +130,11 @@ void SdlApp::OpenAudio() {
     } else {
         rt_.SetMixer(std::make_unique<NullMixer>(rt_.clock, options_.assetDir));
     }
+}
+
+void SdlApp::PresetScreenSize() {
+    rt_.screen.SetSize(options_.width, options_.height);
+    rt_.screen.SetSafeAreaInsets(0, 0, 0, 0);
 }
 
 void SdlApp::SyncScreenSize() {
