@@ -9,6 +9,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Runtime.h"
 #include "platform/assets/AssetDir.h"
 #include "platform/audio/NullMixer.h"
@@ -27,9 +31,21 @@ double NowSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
+// A start decodes on a few threads, each of which would get an allocator arena of its own
+// that keeps its pages; and once a large block is freed, glibc serves blocks up to its size
+// from the heap, where freed pixels stay resident. Two arenas serve a start's threads, and
+// blocks from 128 KiB up (pixels, textures) are always mapped apart and returned when freed.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlApp> SdlApp::Open(Runtime& rt, Options options, const BuildScene& buildScene) {
+    KeepTheHeapSmall();
     std::unique_ptr<SdlApp> app(new SdlApp(rt, std::move(options)));
     if (!app->CreateWindow(buildScene)) return nullptr;
     return app;
