@@ -113,10 +113,10 @@ int App::RunWindow(const Run& run) {
         window.width = run.options.width;
         window.height = run.options.height;
     }
-    std::unique_ptr<pf::SdlApp> sdl = pf::SdlApp::Open(run.rt, window);
+    // The scene is built before the window is made, so its sprites decode while the window starts.
+    std::unique_ptr<pf::SdlApp> sdl = pf::SdlApp::Open(
+        run.rt, window, [&run](pf::SdlApp& loop) { run.Build([&loop] { loop.Quit(); }); });
     if (!sdl) return 1;
-    pf::SdlApp* loop = sdl.get();
-    run.Build([loop] { loop->Quit(); });
     return sdl->Run();
 }
 

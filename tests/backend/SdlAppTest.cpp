@@ -181,6 +181,42 @@ TEST_F(SdlAppTest, PlaysThroughTheSdlMixer) {
     EXPECT_NE(dynamic_cast<SdlMixer*>(&rt.Mixer()), nullptr);
 }
 
+// The scene is built once audio runs, at the window's size but before the
+// window is made; the sprites it shows are on screen in the first frame.
+TEST(SdlAppBuildTest, BuildsTheSceneBeforeTheWindowAndShowsItsSpritesFirst) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TestAssets assets;
+    Runtime rt;
+    std::unique_ptr<UiTestScene> ui;
+    SdlApp::Options options;
+    options.assetDir = assets.Dir();
+    bool hadWindow = true;
+    int width = 0, height = 0;
+    bool hadMixer = false;
+    std::unique_ptr<SdlApp> app = SdlApp::Open(rt, options, [&](SdlApp& opening) {
+        hadWindow = opening.Window() != nullptr;
+        width = rt.screen.Width();
+        height = rt.screen.Height();
+        hadMixer = dynamic_cast<SdlMixer*>(&rt.Mixer()) != nullptr;
+        ui = std::make_unique<UiTestScene>(rt);
+        ui->Box("red", {360, 640}, {200, 200}, Color::White())
+            .SetSprite(UiTestScene::MakeSprite("red", 4, 4));
+    });
+    ASSERT_NE(app, nullptr);
+    EXPECT_FALSE(hadWindow);
+    EXPECT_EQ(width, 540);
+    EXPECT_EQ(height, 960);
+    EXPECT_TRUE(hadMixer) << "the scene loads its sounds as it is built";
+    while (app->FramesDrawn() < 1) ASSERT_TRUE(app->RunOnce());
+    SurfacePtr frame = app->ReadBack();
+    ASSERT_NE(frame, nullptr);
+    const auto* pixel = static_cast<const Uint8*>(frame->pixels) + 480 * frame->pitch + 270 * 4;
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    EXPECT_EQ(pixel[2], 0);
+}
+
 TEST(SdlAppAudioTest, AnAudioDeviceThatCannotOpenGivesOneLineAndSilence) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     const char* previous = getenv("SDL_AUDIODRIVER");

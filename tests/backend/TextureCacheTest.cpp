@@ -1,11 +1,14 @@
 // Sprite textures load once per key; the grey copy waits until an image
-// asks for it, and is the sprite's luminance.
+// asks for it, and is the sprite's luminance. Files decoded ahead serve the
+// next preload.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "TestAssets.h"
 #include "platform/backend/sdl/SdlLibraries.h"
+#include "platform/backend/sdl/SpritePrefetch.h"
 #include "platform/backend/sdl/TextureCache.h"
+#include "platform/core/Log.h"
 
 namespace pf {
 namespace {
@@ -56,6 +59,30 @@ TEST_F(TextureCacheTest, GreyCopyIsMadeOnFirstUseOnly) {
     EXPECT_EQ(c.b, c.r);
     EXPECT_EQ(Drawn(red->normal).r, 255) << "the sprite itself stays in colour";
     EXPECT_EQ(cache->Grey("missing"), nullptr);
+}
+
+// The prefetched pixels are what the preload shows (the file may be gone by
+// then); a file that failed gives its one line when a frame asks for it;
+// prefetched files no frame asks for are freed (the sanitizer build checks).
+TEST_F(TextureCacheTest, APreloadUsesThePrefetchedFiles) {
+    auto prefetch = std::make_unique<SpritePrefetch>(
+        assets.Dir() / "sprites", std::vector<std::string>{"red", "halves", "nothing", "red"}, 2);
+    prefetch->Wait();
+    std::filesystem::remove(assets.Dir() / "sprites" / "red.png");
+    cache->SetPrefetch(std::move(prefetch));
+    LogCapture log;
+    cache->Preload({"red", "nothing"});
+    const TextureCache::Entry* red = cache->Get("red");
+    ASSERT_NE(red, nullptr) << "made from the prefetched pixels";
+    EXPECT_EQ(Drawn(red->normal).r, 255);
+    EXPECT_EQ(red->width, 4);
+    EXPECT_EQ(cache->Get("nothing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("nothing.png"));
+    cache->Preload({"halves"});
+    ASSERT_NE(cache->Get("halves"), nullptr)
+        << "decoded again from its file once the prefetch is spent";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 }  // namespace

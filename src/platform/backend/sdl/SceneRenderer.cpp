@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/DrawListDiff.h"
 #include "platform/backend/sdl/KeptPicture.h"
+#include "platform/backend/sdl/SpritePrefetch.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/backend/sdl/UiDrawer.h"
@@ -24,6 +25,10 @@ constexpr long kWholeRedrawPercent = 60;
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Options options)
+    : SceneRenderer(renderer, std::move(options), nullptr) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Options options,
+                             std::unique_ptr<SpritePrefetch> prefetch)
     : renderer_(renderer),
       options_(std::move(options)),
       textures_(std::make_unique<TextureCache>(renderer, options_.assetDir / "sprites")),
@@ -33,7 +38,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Options options)
                                  : nullptr),
       current_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()),
-      damage_(std::make_unique<DamageRegion>()) {}
+      damage_(std::make_unique<DamageRegion>()) {
+    if (prefetch) textures_->SetPrefetch(std::move(prefetch));
+}
 
 SceneRenderer::~SceneRenderer() = default;
 

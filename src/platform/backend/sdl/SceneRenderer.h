@@ -31,6 +31,8 @@ class TextureCache;
 class TextRenderer;
 class UiDrawer;
 
+class SpritePrefetch;
+
 class SceneRenderer {
   public:
     struct Options {
@@ -43,6 +45,9 @@ class SceneRenderer {
     };
 
     SceneRenderer(SDL_Renderer* renderer, Options options);
+    // `prefetch`: sprite files already being decoded for the first frame.
+    SceneRenderer(SDL_Renderer* renderer, Options options,
+                  std::unique_ptr<SpritePrefetch> prefetch);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

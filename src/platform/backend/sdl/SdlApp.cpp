@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Runtime.h"
 #include "platform/assets/AssetDir.h"
@@ -13,6 +20,8 @@
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlMixer.h"
+#include "platform/backend/sdl/SpritePrefetch.h"
+#include "platform/backend/sdl/UiDrawer.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -22,11 +31,23 @@ double NowSeconds() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
+// A start decodes on a few threads, each of which would get an allocator arena of its own
+// that keeps its pages; and once a large block is freed, glibc serves blocks up to its size
+// from the heap, where freed pixels stay resident. Two arenas serve a start's threads, and
+// blocks from 128 KiB up (pixels, textures) are always mapped apart and returned when freed.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
-std::unique_ptr<SdlApp> SdlApp::Open(Runtime& rt, Options options) {
+std::unique_ptr<SdlApp> SdlApp::Open(Runtime& rt, Options options, const BuildScene& buildScene) {
+    KeepTheHeapSmall();
     std::unique_ptr<SdlApp> app(new SdlApp(rt, std::move(options)));
-    if (!app->CreateWindow()) return nullptr;
+    if (!app->CreateWindow(buildScene)) return nullptr;
     return app;
 }
 
@@ -64,25 +85,57 @@ bool SdlApp::StartVideo() {
     return true;
 }
 
-bool SdlApp::CreateWindow() {
+bool SdlApp::CreateWindow(const BuildScene& buildScene) {
     // The font is looked up while the display and the renderer start, not after them.
     if (options_.fontFile.empty()) FontSearch::Start();
     if (!StartVideo()) return false;
+    OpenAudio();
+    PresetScreenSize();
+    std::unique_ptr<SpritePrefetch> prefetch;
+    if (buildScene) {
+        buildScene(*this);
+        unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        prefetch = std::make_unique<SpritePrefetch>(options_.assetDir / "sprites",
+                                                    UiDrawer::ShownTextureKeys(rt_), threads);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (window_ != nullptr && renderer_ == nullptr)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_ != nullptr) renderer_ = CreateRenderer();
     if (renderer_ == nullptr) {
         Log::Error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         return false;
     }
     SyncScreenSize();
-    OpenAudio();
     scene_ = std::make_unique<SceneRenderer>(
-        renderer_, SceneRenderer::Options{options_.assetDir, options_.fontFile});
+        renderer_, SceneRenderer::Options{options_.assetDir, options_.fontFile},
+        std::move(prefetch));
     return true;
+}
+
+SDL_Renderer* SdlApp::CreateRenderer() {
+    SDL_Renderer* renderer = nullptr;
+    // SDL's OpenGL renderer compiles all of its shaders when it starts; the GL ES 2 one compiles
+    // each the first time a frame needs it. They draw the same pixels, and with a software GL
+    // (or on a phone) the shaders never needed are a good part of the wait for the first frame.
+    // A driver the user names is left to SDL.
+    int preferred = DriverIndex("opengles2");
+    if (preferred >= 0 && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        // SDL turns batching off for a renderer picked by index unless told.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer = SDL_CreateRenderer(window_, preferred, SDL_RENDERER_ACCELERATED);
+    }
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+int SdlApp::DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
 }
 
 void SdlApp::OpenAudio() {
@@ -93,6 +146,11 @@ void SdlApp::OpenAudio() {
     } else {
         rt_.SetMixer(std::make_unique<NullMixer>(rt_.clock, options_.assetDir));
     }
+}
+
+void SdlApp::PresetScreenSize() {
+    rt_.screen.SetSize(options_.width, options_.height);
+    rt_.screen.SetSafeAreaInsets(0, 0, 0, 0);
 }
 
 void SdlApp::SyncScreenSize() {

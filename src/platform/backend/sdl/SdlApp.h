@@ -8,6 +8,7 @@
 #include "platform/backend/BackendOnly.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,16 @@ class SdlApp {
         bool audio = true;
     };
 
+    // Builds the scene of the app that is opening.
+    using BuildScene = std::function<void(SdlApp&)>;
+
     // Opens the window; null after one error line when there is no display.
-    static std::unique_ptr<SdlApp> Open(Runtime& rt, Options options);
+    // `buildScene`, when given, runs once SDL and the audio have started and
+    // the screen has the window's size, before the window is made: the
+    // sprites the scene shows then decode while the window and its renderer
+    // start.
+    static std::unique_ptr<SdlApp> Open(Runtime& rt, Options options,
+                                        const BuildScene& buildScene = {});
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
@@ -59,9 +68,15 @@ class SdlApp {
   private:
     SdlApp(Runtime& rt, Options options);
     bool StartVideo();
-    bool CreateWindow();
+    bool CreateWindow(const BuildScene& buildScene);
+    // The GL ES 2 renderer where there is one, else SDL's first accelerated one, else software.
+    SDL_Renderer* CreateRenderer();
+    // The index of SDL's render driver of that name; -1 when there is none.
+    static int DriverIndex(const char* name);
     void OpenAudio();
     void SyncScreenSize();
+    // The screen at the window's asked-for size, until the window tells its own.
+    void PresetScreenSize();
     void HandleEvent(const SDL_Event& event);
     void PumpEvents(double wait);
     void RunFrame(double now);

@@ -13,6 +13,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/backend/sdl/SdlThread.h"
+#include "platform/backend/sdl/SpritePrefetch.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -21,6 +23,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteD
     : renderer_(renderer), spriteDir_(std::move(spriteDir)) {}
 
 TextureCache::~TextureCache() {
+    prefetch_.reset();
     for (auto& [key, entry] : entries_) {
         if (entry.normal != nullptr) SDL_DestroyTexture(entry.normal);
         if (entry.grey != nullptr) SDL_DestroyTexture(entry.grey);
@@ -30,7 +33,7 @@ TextureCache::~TextureCache() {
 const TextureCache::Entry* TextureCache::Get(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        Decoded decoded = Decode(key);
+        Decoded decoded = Decode(spriteDir_, key);
         it = entries_.emplace(key, Upload(key, decoded)).first;
     }
     return it->second.normal != nullptr ? &it->second : nullptr;
@@ -49,8 +52,9 @@ void TextureCache::Desaturate(SDL_Surface& surface) {
     SDL_UnlockSurface(&surface);
 }
 
-TextureCache::Decoded TextureCache::Decode(const std::string& key) const {
-    std::filesystem::path file = spriteDir_ / (key + ".png");
+TextureCache::Decoded TextureCache::Decode(const std::filesystem::path& spriteDir,
+                                           const std::string& key) {
+    std::filesystem::path file = spriteDir / (key + ".png");
     Decoded decoded;
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (loaded != nullptr && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
@@ -93,7 +97,7 @@ SDL_Texture* TextureCache::Grey(const std::string& key) {
     Entry& entry = it->second;
     if (entry.greyTried) return entry.grey;
     entry.greyTried = true;
-    Decoded decoded = Decode(key);
+    Decoded decoded = Decode(spriteDir_, key);
     if (decoded.normal == nullptr) {
         Log::Error(decoded.error);
         return nullptr;
@@ -107,27 +111,57 @@ SDL_Texture* TextureCache::Grey(const std::string& key) {
     return entry.grey;
 }
 
+void TextureCache::SetPrefetch(std::unique_ptr<SpritePrefetch> prefetch) {
+    prefetch_ = std::move(prefetch);
+}
+
+void TextureCache::UsePrefetch(std::vector<std::string>& missing) {
+    std::map<std::string, Decoded> ready = prefetch_->Take();
+    prefetch_.reset();
+    std::vector<std::string> still;
+    for (const std::string& key : missing) {
+        auto it = ready.find(key);
+        if (it == ready.end()) {
+            still.push_back(key);
+            continue;
+        }
+        entries_.emplace(key, Upload(key, it->second));
+        ready.erase(it);
+    }
+    // Sprites the scene showed before its first frame but hides in it.
+    for (auto& [key, decoded] : ready) {
+        if (decoded.normal != nullptr) SDL_FreeSurface(decoded.normal);
+    }
+    missing = std::move(still);
+}
+
 void TextureCache::Preload(const std::vector<std::string>& keys) {
     std::vector<std::string> missing;
     for (const std::string& key : keys) {
         if (!Has(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
             missing.push_back(key);
     }
-    if (missing.empty()) return;
+    bool prefetched = prefetch_ != nullptr;
+    if (prefetched) UsePrefetch(missing);
+    if (missing.empty()) {
+        // The prefetched pixels are textures now: their pages go back.
+        if (prefetched) ReturnFreedMemory();
+        return;
+    }
     // Workers decode, and so does this thread, which also makes each texture as soon as its
     // file is decoded: the uploads overlap the slowest file instead of following it.
     std::vector<Decoded> decoded(missing.size());
     std::vector<size_t> done;
     std::mutex mutex;
     std::condition_variable decodedOne;
-    std::vector<size_t> order = LargestFirst(missing);
+    std::vector<size_t> order = LargestFirst(spriteDir_, missing);
     std::atomic<size_t> next{0};
     // Decodes the next file not taken yet; false when none is left.
     auto decodeOne = [&] {
         size_t n = next++;
         if (n >= order.size()) return false;
         size_t i = order[n];
-        Decoded one = Decode(missing[i]);
+        Decoded one = Decode(spriteDir_, missing[i]);
         std::lock_guard<std::mutex> lock(mutex);
         decoded[i] = one;
         done.push_back(i);
@@ -135,12 +169,12 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
         return true;
     };
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<SdlThread>> workers;
     for (unsigned t = 1; t < threads && t < missing.size(); ++t) {
-        workers.emplace_back([&] {
+        workers.push_back(std::make_unique<SdlThread>("sprites", [&] {
             while (decodeOne()) {
             }
-        });
+        }));
     }
     std::vector<Entry> uploaded(missing.size());
     for (size_t count = 0; count < missing.size(); ++count) {
@@ -161,7 +195,7 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
         // Files that failed are reported below, in the order they were asked for.
         if (one.error.empty()) uploaded[i] = Upload(missing[i], one);
     }
-    for (std::thread& w : workers) w.join();
+    workers.clear();
     for (size_t i = 0; i < missing.size(); ++i) {
         if (!decoded[i].error.empty()) uploaded[i] = Upload(missing[i], decoded[i]);
     }
@@ -171,11 +205,12 @@ void TextureCache::Preload(const std::vector<std::string>& keys) {
 
 // The biggest files first: the last file a worker takes is then a small one, and the wait is
 // not a big background decoded after everything else.
-std::vector<size_t> TextureCache::LargestFirst(const std::vector<std::string>& keys) const {
+std::vector<size_t> TextureCache::LargestFirst(const std::filesystem::path& spriteDir,
+                                               const std::vector<std::string>& keys) {
     std::vector<std::uintmax_t> sizes(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         std::error_code error;
-        sizes[i] = std::filesystem::file_size(spriteDir_ / (keys[i] + ".png"), error);
+        sizes[i] = std::filesystem::file_size(spriteDir / (keys[i] + ".png"), error);
         if (error) sizes[i] = 0;
     }
     std::vector<size_t> order(keys.size());

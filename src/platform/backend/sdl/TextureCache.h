@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct SDL_Texture;
 
 namespace pf {
 
+class SpritePrefetch;
+
 class TextureCache {
   public:
     struct Entry {
@@ -31,6 +34,13 @@ class TextureCache {
         // Where the texture is fully opaque.
         OpaqueBlocks opaque;
         bool greyTried = false;
+    };
+
+    // Pixels of one file, made off the main thread; textures are made on it.
+    struct Decoded {
+        SDL_Surface* normal = nullptr;
+        OpaqueBlocks opaque;
+        std::string error;
     };
 
     TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteDir);
@@ -48,27 +58,29 @@ class TextureCache {
     // so a first frame full of sprites waits for its slowest file, not the sum.
     void Preload(const std::vector<std::string>& keys);
 
+    // Files decoded ahead (while the window was being made): the next Preload
+    // uses those it asks for and frees the others.
+    void SetPrefetch(std::unique_ptr<SpritePrefetch> prefetch);
+
     // Turns every pixel into its luminance, keeping alpha (RGBA32 surfaces).
     static void Desaturate(SDL_Surface& surface);
+    // The pixels of the key's file as RGBA32; safe on any thread.
+    static Decoded Decode(const std::filesystem::path& spriteDir, const std::string& key);
+    // Indexes into keys, the largest file first.
+    static std::vector<size_t> LargestFirst(const std::filesystem::path& spriteDir,
+                                            const std::vector<std::string>& keys);
 
   private:
-    // Pixels of one file, made off the main thread; textures are made on it.
-    struct Decoded {
-        SDL_Surface* normal = nullptr;
-        OpaqueBlocks opaque;
-        std::string error;
-    };
-
-    // The file's pixels as RGBA32.
-    Decoded Decode(const std::string& key) const;
     Entry Upload(const std::string& key, Decoded& decoded);
-    // Indexes into keys, the largest file first.
-    std::vector<size_t> LargestFirst(const std::vector<std::string>& keys) const;
+    // Makes the textures of the prefetched files among `missing` and drops
+    // them from it.
+    void UsePrefetch(std::vector<std::string>& missing);
     static void ReturnFreedMemory();
 
     SDL_Renderer* renderer_;
     std::filesystem::path spriteDir_;
     std::map<std::string, Entry, std::less<>> entries_;
+    std::unique_ptr<SpritePrefetch> prefetch_;
 };
 
 }  // namespace pf

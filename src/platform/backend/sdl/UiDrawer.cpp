@@ -25,6 +25,18 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// Calls `use` with the texture key of every image that draws under `node`.
+template <typename Use>
+void VisitShownTextures(const Node& node, Use&& use) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& component : node.Components()) {
+        auto* image = ComponentAs<const Image>(component.get());
+        if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
+        use(image->GetSprite()->TextureKey());
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) VisitShownTextures(*node.GetChild(i), use);
+}
+
 }  // namespace
 
 UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
@@ -43,14 +55,21 @@ void UiDrawer::Build(Runtime& rt, DrawList& out) {
 }
 
 void UiDrawer::CollectNewTextures(const Node& node) {
-    if (!node.ActiveInHierarchy()) return;
-    for (const auto& component : node.Components()) {
-        auto* image = ComponentAs<const Image>(component.get());
-        if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
-        const std::string& key = image->GetSprite()->TextureKey();
+    VisitShownTextures(node, [this](const std::string& key) {
         if (!textures_.Has(key)) newKeys_.push_back(key);
+    });
+}
+
+std::vector<std::string> UiDrawer::ShownTextureKeys(Runtime& rt) {
+    std::vector<Canvas*> canvases;
+    Canvas::CollectRootCanvases(rt.scene.Root(), canvases);
+    std::vector<std::string> keys;
+    for (Canvas* canvas : canvases) {
+        VisitShownTextures(canvas->node(), [&keys](const std::string& key) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        });
     }
-    for (int i = 0; i < node.ChildCount(); ++i) CollectNewTextures(*node.GetChild(i));
+    return keys;
 }
 
 UiDrawer::Frame UiDrawer::FrameOf(const Node& node) const {

@@ -43,6 +43,10 @@ class UiDrawer {
     void Draw(const DrawList& list, const SDL_Rect& only, size_t first);
     void Draw(const DrawList& list, const DamageRegion& only);
 
+    // The texture keys of the images the scene shows now, each once: what its
+    // next frame will load (unless that frame changes what is shown).
+    static std::vector<std::string> ShownTextureKeys(Runtime& rt);
+
   private:
     // A node's local space in output pixels (origin top-left, y down): affine.
     struct Frame {
