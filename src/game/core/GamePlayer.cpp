@@ -165,9 +165,11 @@ OptGridIndex GamePlayer::checkIsInTable(const CubeBinder& binder) const {
 }
 
 // The cells whose snap windows can hold the piece's anchor lie within a
-// window's reach of the cell under it, which the cell stride gives by
-// arithmetic; the exact window test then runs on those few, in the same
-// order as over the whole board, so the answer is the same.
+// window's reach of the point, which the cell stride gives by arithmetic;
+// the exact window test then runs on those few, in the same order as over
+// the whole board, so the answer is the same. The reach is widened by a
+// quarter of a cell, far beyond the rounding of the world positions, so a
+// cell the exact test would accept is never left out.
 void GamePlayer::NarrowToPoint(const CubeBinder& binder, pf::Vec3 at, CellSpan& xs,
                                CellSpan& ys) const {
     if (xs.last < 1 || ys.last < 1) return;
@@ -178,15 +180,17 @@ void GamePlayer::NarrowToPoint(const CubeBinder& binder, pf::Vec3 at, CellSpan& 
     pf::Vec3 s = game_->Res ? game_->Res->CanvasScale() : pf::Vec3::One();
     pf::Vec3 p = at + binder.LeftTop();
     auto narrow = [](CellSpan& span, float offset, float stride, float reach) {
-        if (!std::isfinite(offset) || !std::isfinite(reach)) return;
+        constexpr float kSlopCells = 0.25f;
         float centre = offset / stride;
-        int margin = int(std::ceil(std::abs(reach / stride))) + 1;
-        if (std::abs(centre) > float(span.last + margin + 1)) {
-            span = {0, -1};  // far off the board
+        float cells = std::abs(reach / stride) + kSlopCells;
+        if (!std::isfinite(centre) || !std::isfinite(cells)) return;
+        float lo = std::ceil(centre - cells);
+        float hi = std::floor(centre + cells);
+        if (hi < float(span.first) || lo > float(span.last)) {
+            span = {0, -1};  // off the board
             return;
         }
-        int at = int(std::floor(centre));
-        span = {std::max(span.first, at - margin), std::min(span.last, at + margin + 1)};
+        span = {std::max(span.first, int(lo)), std::min(span.last, int(hi))};
     };
     narrow(xs, p.x - origin.x, strideX, checkSize_.x * s.x);
     narrow(ys, p.y - origin.y, strideY, checkSize_.y * s.y);

@@ -182,6 +182,20 @@ TEST_F(GamePlayerTest, CellUnderThePointIsTheOneAScanOfEveryCellFinds) {
                 }
             }
         }
+        // Just inside and just outside the edges of a cell's window.
+        const pf::Vec2 reach = board->checkSize();
+        for (int cell : {0, 4, 8}) {
+            for (float edge : {-1.0f, 1.0f}) {
+                for (float nudge : {-0.01f, 0.0f, 0.01f}) {
+                    for (pf::Vec2 offset : {pf::Vec2{edge * reach.x + nudge, 0},
+                                            pf::Vec2{0, edge * reach.y + nudge}}) {
+                        HoldAnchorOver(piece, cell, cell, offset);
+                        ASSERT_EQ(board->checkIsInTable(*piece), scan())
+                            << cell << " " << offset.x << "," << offset.y;
+                    }
+                }
+            }
+        }
         EXPECT_GT(found, 0);
     }
 }
