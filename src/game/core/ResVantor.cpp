@@ -15,6 +15,15 @@ const std::vector<pf::SpriteRef>& NoFrames() {
     return none;
 }
 
+// The colour keys share their stem and differ in the last letter, and a
+// board asks for the gem of every cell on every drag step: the last letter
+// turns most keys away before the whole key is compared.
+bool SameKey(const std::string& key, const std::string& color) {
+    if (key.size() != color.size()) return false;
+    if (!key.empty() && key.back() != color.back()) return false;
+    return key == color;
+}
+
 }  // namespace
 
 void ResVantor::Awake() {
@@ -47,7 +56,7 @@ const pf::SpriteRef& ResVantor::GemOf(const std::string& color) const {
     static const pf::SpriteRef kNone;
     const auto& keys = Config::CUBE_COLOR_INDEX;
     for (size_t p = 0; p < keys.size(); ++p) {
-        if (keys[p] != color) continue;
+        if (!SameKey(keys[p], color)) continue;
         if (colourMarks && p + 1 < MarkedGems.size() && MarkedGems[p + 1]) return MarkedGems[p + 1];
         return p + 1 < Gems.size() ? Gems[p + 1] : kNone;
     }

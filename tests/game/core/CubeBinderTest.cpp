@@ -58,6 +58,16 @@ TEST_F(CubeBinderTest, PieceCellsShowTheGemOnTheirOwnImage) {
     EXPECT_EQ(SpriteName(piece->GetNode()->GetChild(3)->GetComponent<pf::Image>()), "gem_00");
 }
 
+// Every key finds its own gem; a key that shares the last letter or the
+// length of one of the six but is not it falls back.
+TEST_F(CubeBinderTest, AColourKeyFindsOnlyItsOwnGem) {
+    for (const std::string& key : Config::CUBE_COLOR_INDEX)
+        EXPECT_EQ(SpriteName(res->GetGem(key)), key);
+    for (const char* nearMiss : {"gem_5", "gem_005", "hem_05", "gem_15", "Gem_01", "gem-03", "5"}) {
+        EXPECT_EQ(res->GetGem(nearMiss), res->Gems[0]) << nearMiss;
+    }
+}
+
 TEST_F(CubeBinderTest, AColourKeyOutsideTheSixFallsBack) {
     EXPECT_EQ(res->GetGem("gem_07"), res->Gems[0]);
     EXPECT_EQ(SpriteName(res->GetGem("")), "gem_default");
