@@ -174,8 +174,11 @@ void GamePlayer::NarrowToPoint(const CubeBinder& binder, pf::Vec3 at, CellSpan& 
                                CellSpan& ys) const {
     if (xs.last < 1 || ys.last < 1) return;
     pf::Vec3 origin = blocks_[0][0]->GetNode()->WorldPosition();
-    float strideX = blocks_[1][0]->GetNode()->WorldPosition().x - origin.x;
-    float strideY = blocks_[0][1]->GetNode()->WorldPosition().y - origin.y;
+    // The board layer is moved and scaled, never turned: the diagonal
+    // neighbour gives both strides.
+    pf::Vec3 diagonal = blocks_[1][1]->GetNode()->WorldPosition();
+    float strideX = diagonal.x - origin.x;
+    float strideY = diagonal.y - origin.y;
     if (!(std::abs(strideX) > 0) || !(std::abs(strideY) > 0)) return;
     pf::Vec3 s = game_->Res ? game_->Res->CanvasScale() : pf::Vec3::One();
     pf::Vec3 p = at + binder.LeftTop();
