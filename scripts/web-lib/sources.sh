@@ -1,5 +1,5 @@
 # Sourced: the Debian source packages the browser build compiles for the web.
-web_source_packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3)
+web_source_packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf sqlite3)
 
 # Downloads each source package once into $web_sources (as .dsc + tarballs).
 # A security update whose files the mirror lacks falls back to the release's own.

@@ -57,7 +57,8 @@ class TestAssets {
         SDL_FreeSurface(s);
     }
 
-    void WriteWav(const std::string& name, int rate, int samples) const {
+    // Mono 16-bit samples, all of the same value.
+    void WriteWav(const std::string& name, int rate, int samples, std::int16_t value = 0) const {
         std::ofstream out(dir_ / "sounds" / (name + ".wav"), std::ios::binary);
         auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
         auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -74,8 +75,8 @@ class TestAssets {
         u16(16);
         out.write("data", 4);
         u32(bytes);
-        std::vector<char> data(bytes, 0);
-        out.write(data.data(), std::streamsize(data.size()));
+        std::vector<std::int16_t> data(std::size_t(samples), value);
+        out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(bytes));
     }
 
   private:

@@ -31,7 +31,7 @@ endfunction()
 
 probe("\"game/core/VantorAct.h\"" compiles)
 foreach(header
-    "<sqlite3.h>" "<SDL.h>" "<SDL2/SDL.h>" "<SDL2/SDL_image.h>" "<SDL2/SDL_mixer.h>"
+    "<sqlite3.h>" "<SDL.h>" "<SDL2/SDL.h>" "<SDL2/SDL_image.h>"
     "<SDL2/SDL_ttf.h>" "<jni.h>"
     "\"platform/backend/sdl/SdlApp.h\"" "\"platform/backend/sdl/FramePacer.h\""
     "\"platform/backend/headless/HeadlessBackend.h\""

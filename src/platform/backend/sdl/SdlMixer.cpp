@@ -1,10 +1,7 @@
 #include "platform/backend/sdl/SdlMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "platform/audio/WavHeader.h"
@@ -13,51 +10,71 @@
 namespace pf {
 namespace {
 
-constexpr int kInitialChannels = 16;
+// The device's format is asked for without allowing changes: SDL converts
+// to whatever the hardware takes, and the mixer only ever sees this.
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr Uint16 kBufferFrames = 1024;
 
-int MixVolume(float volume) {
-    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+std::string SdlError() {
+    return SDL_GetError();
 }
 
 }  // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::Open(std::filesystem::path assetDir) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Audio: cannot start SDL audio (") + SDL_GetError() +
+        Log::Error("Audio: cannot start SDL audio (" + SdlError() + "); the game runs silent");
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixer> mixer(new SdlMixer(std::move(assetDir)));
+    if (!mixer->OpenDevice()) {
+        Log::Error("Audio: cannot open the audio device (" + SdlError() +
                    "); the game runs silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("Audio: cannot open the audio device (") + Mix_GetError() +
-                   "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlMixer>(new SdlMixer(std::move(assetDir)));
+    return mixer;
 }
 
-SdlMixer::SdlMixer(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
-    Mix_AllocateChannels(kInitialChannels);
-    channelVoice_.assign(kInitialChannels, kNoVoice);
-    int frequency = 0;
-    int channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        bytesPerSecond_ = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-    }
-}
+SdlMixer::SdlMixer(std::filesystem::path assetDir)
+    : assetDir_(std::move(assetDir)), voices_(kChannels) {}
 
 SdlMixer::~SdlMixer() {
-    Mix_HaltChannel(-1);
-    for (auto& [name, entry] : clips_) {
-        if (entry.chunk != nullptr) Mix_FreeChunk(entry.chunk);
-    }
-    Mix_CloseAudio();
+    // Closing waits for the callback to return, so the voices and their
+    // samples are freed only after it.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-float SdlMixer::LengthOf(const Mix_Chunk& chunk) const {
-    return bytesPerSecond_ > 0 ? float(double(chunk.alen) / bytesPerSecond_) : 0.0f;
+bool SdlMixer::OpenDevice() {
+    SDL_AudioSpec desired{};
+    desired.freq = kRate;
+    desired.format = AUDIO_S16SYS;
+    desired.channels = kChannels;
+    desired.samples = kBufferFrames;
+    desired.callback = &SdlMixer::Fill;
+    desired.userdata = &voices_;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &desired, &spec_, 0);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SDLCALL SdlMixer::Fill(void* voices, Uint8* stream, int bytes) {
+    auto& mixer = *static_cast<VoiceMixer*>(voices);
+    std::size_t frameBytes = sizeof(std::int16_t) * std::size_t(mixer.Channels());
+    mixer.Mix(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / frameBytes);
+}
+
+template <class Fn>
+auto SdlMixer::Locked(Fn&& fn) const {
+    struct Unlock {
+        SDL_AudioDeviceID device;
+        ~Unlock() { SDL_UnlockAudioDevice(device); }
+    };
+    SDL_LockAudioDevice(device_);
+    Unlock unlock{device_};
+    return fn();
 }
 
 std::shared_ptr<AudioClip> SdlMixer::LoadClip(std::string_view name) {
@@ -65,97 +82,103 @@ std::shared_ptr<AudioClip> SdlMixer::LoadClip(std::string_view name) {
     std::filesystem::path file = AudioClip::FindFile(assetDir_, name);
     if (file.empty()) return nullptr;
     // A WAVE file's header gives its length; its samples wait for the
-    // first play, so sounds never played cost neither start time nor memory.
+    // first play.
+    Entry entry;
+    entry.file = file;
     if (std::optional<WavHeader> header = WavHeader::Read(file)) {
-        auto clip = std::make_shared<AudioClip>(std::string(name), header->Seconds());
-        clips_.emplace(std::string(name), Entry{clip, file, nullptr});
-        return clip;
+        entry.clip = std::make_shared<AudioClip>(std::string(name), header->Seconds());
+    } else {
+        if (!Decode(entry)) return nullptr;
+        double frames = double(entry.samples.size()) / kChannels;
+        entry.clip = std::make_shared<AudioClip>(std::string(name), float(frames / spec_.freq));
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) {
-        Log::Error("Audio: cannot decode " + file.string() + " (" + Mix_GetError() + ")");
-        return nullptr;
-    }
-    auto clip = std::make_shared<AudioClip>(std::string(name), LengthOf(*chunk));
-    clips_.emplace(std::string(name), Entry{clip, file, chunk});
-    return clip;
+    return clips_.emplace(std::string(name), std::move(entry)).first->second.clip;
 }
 
-Mix_Chunk* SdlMixer::ChunkOf(const AudioClip& clip) {
+bool SdlMixer::Decode(Entry& entry) {
+    SDL_AudioSpec source{};
+    Uint8* wav = nullptr;
+    Uint32 wavBytes = 0;
+    if (SDL_LoadWAV(entry.file.c_str(), &source, &wav, &wavBytes) == nullptr) {
+        Log::Error("Audio: cannot decode " + entry.file.string() + " (" + SdlError() + ")");
+        return false;
+    }
+    SDL_AudioStream* stream = SDL_NewAudioStream(source.format, source.channels, source.freq,
+                                                 AUDIO_S16SYS, kChannels, spec_.freq);
+    bool converted = stream != nullptr && SDL_AudioStreamPut(stream, wav, int(wavBytes)) == 0 &&
+                     SDL_AudioStreamFlush(stream) == 0;
+    if (converted) {
+        int bytes = SDL_AudioStreamAvailable(stream);
+        entry.samples.resize(std::size_t(bytes) / sizeof(std::int16_t));
+        converted = SDL_AudioStreamGet(stream, entry.samples.data(), bytes) == bytes;
+    }
+    if (!converted) {
+        Log::Error("Audio: cannot decode " + entry.file.string() + " (" + SdlError() + ")");
+        entry.samples.clear();
+    }
+    if (stream != nullptr) SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(wav);
+    entry.decoded = converted;
+    return converted;
+}
+
+SdlMixer::Entry* SdlMixer::EntryOf(const AudioClip& clip) {
     auto it = clips_.find(clip.Name());
     if (it == clips_.end()) {
         if (LoadClip(clip.Name()) == nullptr) return nullptr;
         it = clips_.find(clip.Name());
     }
     Entry& entry = it->second;
-    if (entry.chunk == nullptr && !entry.undecodable) {
-        entry.chunk = Mix_LoadWAV(entry.file.c_str());
-        if (entry.chunk == nullptr) {
-            entry.undecodable = true;
-            Log::Error("Audio: cannot decode " + entry.file.string() + " (" + Mix_GetError() + ")");
-            return nullptr;
-        }
-    }
-    if (entry.chunk == nullptr) return nullptr;
-    entry.clip->SetLoaded(true);
-    return entry.chunk;
+    if (!entry.decoded && !entry.undecodable && !Decode(entry)) entry.undecodable = true;
+    return entry.decoded ? &entry : nullptr;
 }
 
-int SdlMixer::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel >= 0) return channel;
-    // Every channel busy: one-shots overlap without bound, so grow.
-    int grown = std::max(kInitialChannels, ChannelCount() * 2);
-    Mix_AllocateChannels(grown);
-    channelVoice_.resize(size_t(grown), kNoVoice);
-    return Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+bool SdlMixer::DeviceLost() {
+    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return false;
+    // An unplugged device never calls back again: its voices would play
+    // forever, so they end, and nothing new starts.
+    Locked([this] { voices_.StopAll(); });
+    return true;
 }
 
 AudioMixer::VoiceId SdlMixer::Start(const AudioClip& clip, const VoiceStart& start) {
-    Mix_Chunk* chunk = ChunkOf(clip);
-    if (chunk == nullptr) return kNoVoice;
-    int channel = PlayOnFreeChannel(chunk, start.loop);
-    if (channel < 0 || channel >= ChannelCount()) {
-        Log::Error("Audio: cannot play '" + clip.Name() + "' (" + Mix_GetError() + ")");
+    Entry* entry = EntryOf(clip);
+    if (entry == nullptr) return kNoVoice;
+    entry->clip->SetLoaded(true);
+    if (DeviceLost()) {
+        if (!lostLogged_) Log::Error("Audio: cannot play '" + clip.Name() + "' (device lost)");
+        lostLogged_ = true;
         return kNoVoice;
     }
-    Mix_Volume(channel, MixVolume(start.volume));
-    voiceChannel_.erase(channelVoice_[size_t(channel)]);
-    VoiceId id = nextVoice_++;
-    channelVoice_[size_t(channel)] = id;
-    voiceChannel_[id] = channel;
-    return id;
-}
-
-int SdlMixer::ChannelOf(VoiceId voice) const {
-    auto it = voiceChannel_.find(voice);
-    return it == voiceChannel_.end() ? -1 : it->second;
+    VoiceMixer::Samples samples{entry->samples.data(), entry->samples.size() / kChannels};
+    return Locked([&] { return voices_.Start(samples, start.volume, start.loop); });
 }
 
 void SdlMixer::Stop(VoiceId voice) {
-    int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    Locked([&] { voices_.Stop(voice); });
 }
 
 void SdlMixer::SetVolume(VoiceId voice, float volume) {
-    int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    Locked([&] { voices_.SetVolume(voice, volume); });
 }
 
 bool SdlMixer::IsPlaying(VoiceId voice) const {
-    int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return Locked([&] { return voices_.IsPlaying(voice); });
+}
+
+std::size_t SdlMixer::VoiceSlots() const {
+    return Locked([&] { return voices_.VoiceSlots(); });
 }
 
 void SdlMixer::UnloadData(AudioClip& clip) {
     auto it = clips_.find(clip.Name());
-    if (it == clips_.end() || it->second.chunk == nullptr) return;
-    for (int channel = 0; channel < ChannelCount(); ++channel) {
-        if (Mix_GetChunk(channel) == it->second.chunk) Mix_HaltChannel(channel);
-    }
-    Mix_FreeChunk(it->second.chunk);
-    it->second.chunk = nullptr;
-    it->second.clip->SetLoaded(false);
+    if (it == clips_.end() || !it->second.decoded) return;
+    Entry& entry = it->second;
+    Locked([&] { voices_.StopSamples(entry.samples.data()); });
+    // Freed outside the lock: the callback no longer reads them.
+    std::vector<std::int16_t>().swap(entry.samples);
+    entry.decoded = false;
+    entry.clip->SetLoaded(false);
 }
 
 }  // namespace pf

@@ -1,22 +1,24 @@
-// The audio mixer over SDL2_mixer: clips are files under the asset folder,
-// decoded into chunks on their first play (a WAVE file's length comes from
-// its header; other files are decoded when loaded); every voice is one mixer
-// channel. Channels grow when all are busy. Owns the audio device while it
-// lives.
+// The audio mixer on SDL's own audio device: clips are WAVE files under the
+// asset folder, decoded by SDL and converted once to the device's format on
+// their first play (a file's length comes from its header, so sounds never
+// played cost neither start time nor memory); the voices are mixed by a
+// VoiceMixer in the device's callback. The game thread changes voices only
+// under the device's lock. Owns the audio device while it lives.
 #pragma once
 
 #include "platform/backend/BackendOnly.h"
 
+#include <SDL_audio.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
-
-struct Mix_Chunk;
+#include "platform/audio/VoiceMixer.h"
 
 namespace pf {
 
@@ -36,28 +38,35 @@ class SdlMixer : public AudioMixer {
     bool IsPlaying(VoiceId voice) const override;
     void UnloadData(AudioClip& clip) override;
 
-    int ChannelCount() const { return int(channelVoice_.size()); }
+    // The voice table's size: it grows when every voice is busy.
+    std::size_t VoiceSlots() const;
 
   private:
     struct Entry {
         std::shared_ptr<AudioClip> clip;
         std::filesystem::path file;
-        Mix_Chunk* chunk = nullptr;
+        std::vector<std::int16_t> samples;  // in the device's format once decoded
+        bool decoded = false;
         bool undecodable = false;  // logged once; plays nothing after
     };
 
     explicit SdlMixer(std::filesystem::path assetDir);
-    Mix_Chunk* ChunkOf(const AudioClip& clip);
-    float LengthOf(const Mix_Chunk& chunk) const;
-    int PlayOnFreeChannel(Mix_Chunk* chunk, bool loop);
-    int ChannelOf(VoiceId voice) const;
+    bool OpenDevice();
+    static void SDLCALL Fill(void* voices, Uint8* stream, int bytes);
+    template <class Fn>
+    auto Locked(Fn&& fn) const;
+
+    Entry* EntryOf(const AudioClip& clip);
+    // Decodes the file into the device's format; false after one log line.
+    bool Decode(Entry& entry);
+    bool DeviceLost();
 
     std::filesystem::path assetDir_;
     std::map<std::string, Entry, std::less<>> clips_;
-    std::vector<VoiceId> channelVoice_;  // the voice each channel last started
-    std::unordered_map<VoiceId, int> voiceChannel_;
-    VoiceId nextVoice_ = 1;
-    int bytesPerSecond_ = 0;
+    VoiceMixer voices_;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    bool lostLogged_ = false;
 };
 
 }  // namespace pf

@@ -1,3 +1,0 @@
-// The game sees no SDL: reach it through platform/ instead (see README.md here).
-#error \
-    "game/ includes <SDL2/SDL_mixer.h>: the game sees no SDL; use platform/ (store, ui, audio, host) instead"
