@@ -159,9 +159,12 @@ class Driver:
         self.proc.wait()
 
 
-def step_until(driver, test, seconds):
-    """Steps POLL_SECONDS at a time until test(brief) holds (board, tray, isOver, dialogs)."""
-    brief = driver.send(op="brief")
+def step_until(driver, test, seconds, brief=None):
+    """Steps POLL_SECONDS at a time until test(brief) holds (board, tray, isOver, dialogs);
+    returns the last brief. `brief`: the game as the last answer left it, if that answer
+    carried one (a drop's does), which saves a look."""
+    if brief is None:
+        brief = driver.send(op="brief")
     for _ in range(round(seconds / POLL_SECONDS)):
         if test(brief):
             return brief
@@ -170,23 +173,31 @@ def step_until(driver, test, seconds):
     return brief
 
 
-def restart(driver):
-    """From a game over to the next game: decline the revive, play again."""
-    state = step_until(driver, lambda s: "ReviveDlg" in s["dialogs"] or "GameOverDlg" in s["dialogs"], 5)
-    if "ReviveDlg" in state["dialogs"]:
-        driver.send(op="tap", name="OnBtnSkip")
-        step_until(driver, lambda s: "GameOverDlg" in s["dialogs"], 3)
-    driver.send(op="step", seconds=1)
-    driver.send(op="tap", name="btnPlay")
-    step_until(driver, lambda s: not s["dialogs"] and not s["isOver"], 3)
+def then_look(driver, *commands):
+    """Sends the commands and a look after them in one round trip; returns the look."""
+    return driver.send_all(list(commands) + [{"op": "brief"}])[-1]
 
 
-def clear_dialogs(driver, state):
-    """Closes the award dialog that a full award bar shows after a drop."""
-    state = step_until(driver, lambda s: s["dialogs"], 1)
-    if "AwardDlg" in state["dialogs"]:
-        driver.send(op="tap", name="OnBtnAward")
-        step_until(driver, lambda s: not s["dialogs"], 3)
+def restart(driver, brief):
+    """From a game over to the next game: decline the revive, play again; returns the
+    last brief."""
+    brief = step_until(driver, lambda s: "ReviveDlg" in s["dialogs"] or "GameOverDlg" in s["dialogs"],
+                       5, brief)
+    if "ReviveDlg" in brief["dialogs"]:
+        brief = then_look(driver, {"op": "tap", "name": "OnBtnSkip"})
+        step_until(driver, lambda s: "GameOverDlg" in s["dialogs"], 3, brief)
+    brief = then_look(driver, {"op": "step", "seconds": 1}, {"op": "tap", "name": "btnPlay"})
+    return step_until(driver, lambda s: not s["dialogs"] and not s["isOver"], 3, brief)
+
+
+def clear_dialogs(driver, brief):
+    """Closes the award dialog that a full award bar shows after a drop; returns the last
+    brief."""
+    brief = step_until(driver, lambda s: s["dialogs"], 1, brief)
+    if "AwardDlg" in brief["dialogs"]:
+        brief = then_look(driver, {"op": "tap", "name": "OnBtnAward"})
+        brief = step_until(driver, lambda s: not s["dialogs"], 3, brief)
+    return brief
 
 
 def finish_tutorial(driver):
@@ -212,22 +223,19 @@ def play(driver, drops, steps=None):
     state = driver.send(op="brief")
     while placed < drops:
         if state["dialogs"] and not state["isOver"]:
-            clear_dialogs(driver, state)
-            state = driver.send(op="brief")
+            state = clear_dialogs(driver, state)
             continue
         moves = [] if state["isOver"] else plan_tray(state, drops - placed)
         if not moves:
-            restart(driver)
+            state = restart(driver, state)
             games += 1
-            state = driver.send(op="brief")
             continue
         drop = {"op": "drop"} if steps is None else {"op": "drop", "steps": steps}
         answers = driver.send_all([{**drop, "slot": slot, "to": [x, y]} for slot, x, y in moves])
         placed += sum(1 for answer in answers if answer["placed"])
         state = answers[-1]
         if not answers[0]["placed"]:
-            clear_dialogs(driver, state)
-            state = driver.send(op="brief")
+            state = clear_dialogs(driver, state)
     return games
 
 

@@ -43,6 +43,7 @@ void KeptPicture::Release() {
     canvas_ = scratch_ = nullptr;
     hasPicture_ = false;
     probeKnown_ = false;
+    marked_ = false;
 }
 
 SDL_Texture* KeptPicture::MakeTarget() const {
@@ -63,7 +64,8 @@ bool KeptPicture::Begin(int width, int height) {
         width_ = width;
         height_ = height;
     }
-    if (onScreen_ && hasPicture_ && !ScreenKeptMark()) {
+    if (!hasPicture_) sinceNew_ = 0;
+    if (onScreen_ && hasPicture_ && marked_ && !ScreenKeptMark()) {
         Log::Info(
             "KeptPicture: the screen does not keep its pixels between frames; the picture "
             "is kept in a render target");
@@ -83,7 +85,8 @@ bool KeptPicture::Begin(int width, int height) {
         return false;
     }
     // The picture under the mark comes back before anything is drawn.
-    if (onScreen_ && hasPicture_) Fill(probeColor_);
+    if (onScreen_ && hasPicture_ && marked_) Fill(probeColor_);
+    marked_ = false;
     SDL_SetRenderTarget(renderer_, Target());
     return true;
 }
@@ -109,12 +112,21 @@ void KeptPicture::End(bool probeDrawn) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
         return;
     }
-    if (probeDrawn || !probeKnown_) {
+    ++frames_;
+    ++sinceNew_;
+    if (probeDrawn) probeKnown_ = false;
+    if (!MarksThisFrame()) return;
+    if (!probeKnown_) {
         probeKnown_ = SDL_RenderReadPixels(renderer_, &probe_, SDL_PIXELFORMAT_ARGB8888,
                                            &probeColor_, 4) == 0;
     }
-    mark_ = MarkOf(probeColor_, ++frames_);
+    mark_ = MarkOf(probeColor_, frames_);
     Fill(mark_);
+    marked_ = true;
+}
+
+bool KeptPicture::MarksThisFrame() const {
+    return sinceNew_ < kCheckedFrames || frames_ % kRecheckFrames == 0;
 }
 
 }  // namespace pf
