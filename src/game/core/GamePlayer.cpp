@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/CellGridHint.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
@@ -62,6 +63,9 @@ void GamePlayer::InitTableBlock() {
             cell->GetNode()->SetActive(false);
         }
     }
+    const pf::Vec3 first = CellPosition(0, 0);
+    const pf::Vec3 step = CellPosition(1, 1) - first;
+    layer->AddComponent<CellGridHint>()->SetGrid({first.x, first.y}, {step.x, step.y}, row, col);
 }
 
 pf::Vec3 GamePlayer::CellPosition(int x, int y) const {
