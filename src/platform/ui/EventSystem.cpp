@@ -146,6 +146,8 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
         if (!child.ActiveInHierarchy() || child.RaycastTargets() == 0) continue;
         if (Node* hit = RaycastNode(child, local, own)) return hit;
     }
+    // A node that only holds targets (a layer, a panel) is never hit itself.
+    if (node.OwnRaycastTargets() == 0) return nullptr;
     return IsHitAt(node, local.XY(), own.size) ? &node : nullptr;
 }
 
