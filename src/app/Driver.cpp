@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include <algorithm>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +56,11 @@ Driver::Json Driver::Parse(std::string_view line) {
         return true;
     };
     try {
+        // A line with fewer brackets than the limit cannot nest that deep: it is parsed
+        // without the callback, which costs more than the rest of the parse.
+        const auto openers =
+            std::count_if(line.begin(), line.end(), [](char c) { return c == '[' || c == '{'; });
+        if (openers < kMaxDepth) return Json::parse(line);
         return Json::parse(line, limitDepth);
     } catch (const nlohmann::json::exception&) {
         throw DriverError("malformed line: not JSON");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/CellPool.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBlock.h"
 #include "game/core/CubeTypeData.h"
@@ -44,14 +45,16 @@ CubeBinder* CubeBinder::CreateBinder(const pf::Prefab& cell, CubeType type,
             CreateBlock(cell, node, {float(x), float(y)});
         }
     }
+    piece->cellTemplate_ = &cell;
     return piece->OnInit(type, color, float(std::max(cols, kTouchCells) * w),
                          float(std::max(rows, kTouchCells) * h));
 }
 
 pf::Node* CubeBinder::CreateBlock(const pf::Prefab& cell, pf::Node* piece, pf::Vec2 position) {
-    std::unique_ptr<pf::Node> clone = cell.Build();
-    clone->MakeRect().SetSize({float(Config::CUBE_WIDTH), float(Config::CUBE_HEIGHT)});
-    pf::Node* node = piece->AddChild(std::move(clone), false);
+    CellPool* pool = ResVantor::Ins ? ResVantor::Ins->Cells() : nullptr;
+    pf::Node* node = pool && &pool->Template() == &cell ? pool->Take(*piece)
+                                                        : piece->AddChild(cell.Build(), false);
+    node->MakeRect().SetSize({float(Config::CUBE_WIDTH), float(Config::CUBE_HEIGHT)});
     node->SetLocalScale(pf::Vec3::One());
     node->SetLocalPosition({position.x, position.y, 0});
     return node;
@@ -145,6 +148,11 @@ bool CubeBinder::ContainsBlockAt(pf::Vec3 p, const CubeBlock& block) const {
 }
 
 void CubeBinder::RemoveSelf() {
+    // The placed piece's cells serve the next pieces instead of being destroyed with it.
+    CellPool* pool = ResVantor::Ins ? ResVantor::Ins->Cells() : nullptr;
+    if (pool && &pool->Template() == cellTemplate_ && !GetNode()->IsDestroyPending()) {
+        pool->Keep(*GetNode());
+    }
     GameApp::Destroy(GetNode());
 }
 

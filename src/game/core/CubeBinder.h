@@ -70,6 +70,8 @@ class CubeBinder : public pf::Component {
     VantorAct* game_ = nullptr;
     bool canInsert_ = true;
     pf::Vec3 leftTop_;
+    // What the cells were cloned from: RemoveSelf keeps those of the cell pool's template.
+    const pf::Prefab* cellTemplate_ = nullptr;
 };
 
 }  // namespace gg

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/CellGridHint.h"
 #include "game/core/Config.h"
 #include "game/core/CubeBinder.h"
 #include "game/core/CubeBlock.h"
@@ -35,7 +36,10 @@ GamePlayer::GamePlayer(VantorAct* game)
     : blocks_(Config::ROWS),
       checkSize_(float(Config::CUBE_WIDTH) * Config::CHECK_COLLIDER_RECT_SCALE,
                  float(Config::CUBE_HEIGHT) * Config::CHECK_COLLIDER_RECT_SCALE),
-      game_(game) {}
+      game_(game) {
+    // Every row and column tinted at once at most: a drag step never grows it.
+    tintedBlocks_.reserve(size_t(2 * Config::ROWS * Config::COLUMNS));
+}
 
 // --- board set-up -------------------------------------------------------------
 
@@ -62,6 +66,9 @@ void GamePlayer::InitTableBlock() {
             cell->GetNode()->SetActive(false);
         }
     }
+    const pf::Vec3 first = CellPosition(0, 0);
+    const pf::Vec3 step = CellPosition(1, 1) - first;
+    layer->AddComponent<CellGridHint>()->SetGrid({first.x, first.y}, {step.x, step.y}, row, col);
 }
 
 pf::Vec3 GamePlayer::CellPosition(int x, int y) const {
@@ -238,9 +245,10 @@ void GamePlayer::resetTmpTable(bool isInsert) {
     for (CubeBlock* cell : tmpBlocks) cell->ClearInsetTmp();
     tmpBlocks.clear();
     if (isInsert) return;
-    for (const auto& line : blocks_) {
-        for (CubeBlock* cell : line) cell->RestoreInsertTmp();
-    }
+    // Only the line highlight gives a cell another sprite than its gem's, so
+    // the cells it tinted are all that can need their gem back.
+    for (CubeBlock* cell : tintedBlocks_) cell->RestoreInsertTmp();
+    tintedBlocks_.clear();
 }
 
 // --- lines --------------------------------------------------------------------
@@ -278,15 +286,16 @@ void GamePlayer::ClearCol(int col) {
 void GamePlayer::SetTmpRowCol(const std::string& color) {
     auto lines = GridClearCheck(false);
     const int n = int(blocks_.size());
+    auto tint = [this, &color](CubeBlock* cell) {
+        if (!cell->HasBlock()) return;
+        cell->SetInsertTmp(color);
+        tintedBlocks_.push_back(cell);
+    };
     for (int i : lines[0]) {
-        for (int k = 0; k < n; ++k) {
-            if (blocks_[i][k]->HasBlock()) blocks_[i][k]->SetInsertTmp(color);
-        }
+        for (int k = 0; k < n; ++k) tint(blocks_[i][k]);
     }
     for (int i : lines[1]) {
-        for (int k = 0; k < n; ++k) {
-            if (blocks_[k][i]->HasBlock()) blocks_[k][i]->SetInsertTmp(color);
-        }
+        for (int k = 0; k < n; ++k) tint(blocks_[k][i]);
     }
 }
 

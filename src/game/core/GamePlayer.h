@@ -118,6 +118,8 @@ class GamePlayer {
     static std::string PickColor();
 
     std::vector<std::vector<CubeBlock*>> blocks_;
+    // The cells SetTmpRowCol tinted since the last restore of the preview.
+    std::vector<CubeBlock*> tintedBlocks_;
     BoardMask mask_;
     int itemH_ = 0;
     int itemW_ = 0;

@@ -31,6 +31,13 @@ void ResVantor::Awake() {
     BuildFrameMap();
 }
 
+CellPool* ResVantor::Cells() {
+    if (cubeBlock == nullptr) return nullptr;
+    if (!cells_ || &cells_->Template() != cubeBlock)
+        cells_ = std::make_unique<CellPool>(*cubeBlock);
+    return cells_.get();
+}
+
 void ResVantor::OnDestroy() {
     if (Ins == this) Ins = nullptr;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/CellPool.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
@@ -31,6 +32,8 @@ class ResVantor : public pf::Component {
     // gem and clearing animations use the cell's own colour).
     pf::SpriteRef eleLight;
     const pf::Prefab* cubeBlock = nullptr;
+    // The kept cells of placed pieces, for clones of cubeBlock; null without it.
+    CellPool* Cells();
     const pf::Prefab* cubeBinder = nullptr;
     // [0] the fallback gem, [1..6] the gems of "gem_00" .. "gem_05".
     std::vector<pf::SpriteRef> Gems;
@@ -74,6 +77,7 @@ class ResVantor : public pf::Component {
     void BuildFrameMap();
 
     std::map<std::string, std::vector<pf::SpriteRef>> gemFrameMap;
+    std::unique_ptr<CellPool> cells_;
 };
 
 }  // namespace gg

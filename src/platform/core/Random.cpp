@@ -31,15 +31,16 @@ int Random::RangeInt(int min, int maxExclusive) {
 }
 
 std::string Random::State() {
-    // A game is kept after every move, but the generator moves only when pieces are dealt:
-    // the text of the state last written is reused while the state is the same.
+    // A game is kept after every move, and a deal moves the generator's position only: its
+    // words change once every 312 numbers, so their text is written again only then.
     static TwisterEngine written;
-    static std::string text;
-    if (text.empty() || Engine() != written) {
-        text = Engine().Text();
-        written = Engine();
+    static std::string words;
+    const TwisterEngine& engine = Engine();
+    if (words.empty() || !engine.SameWords(written)) {
+        words = engine.WordsText();
+        written = engine;
     }
-    return text;
+    return words + std::to_string(engine.Position());
 }
 
 std::optional<TwisterEngine> Random::ParseState(std::string_view state) {

@@ -113,18 +113,20 @@ TwisterEngine::result_type TwisterEngine::operator()() {
     return z;
 }
 
-std::string TwisterEngine::Text() const {
+std::string TwisterEngine::WordsText() const {
     constexpr std::size_t kDigits = 20;
-    std::string text((kWords + 1) * (kDigits + 1), '\0');
+    std::string text(kWords * (kDigits + 1), '\0');
     char* p = text.data();
-    char* end = p + text.size();
     for (result_type word : words_) {
         p = Decimal(p, word);
         *p++ = ' ';
     }
-    p = std::to_chars(p, end, next_).ptr;
     text.resize(std::size_t(p - text.data()));
     return text;
+}
+
+std::string TwisterEngine::Text() const {
+    return WordsText() + std::to_string(next_);
 }
 
 std::optional<TwisterEngine> TwisterEngine::FromText(std::string_view text) {

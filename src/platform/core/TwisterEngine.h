@@ -31,6 +31,11 @@ class TwisterEngine {
 
     // "w0 w1 ... w311 p": the words, then how many of them were used.
     std::string Text() const;
+    // The words part of Text(), the space after the last included; the words change only
+    // once every 312 numbers, so a caller may keep it while SameWords holds.
+    std::string WordsText() const;
+    std::size_t Position() const { return next_; }
+    bool SameWords(const TwisterEngine& other) const { return words_ == other.words_; }
     // Reads a Text(), or the 312 words alone, the oldest first, as other standard libraries
     // write them; none for anything else (a word or position out of range included).
     static std::optional<TwisterEngine> FromText(std::string_view text);

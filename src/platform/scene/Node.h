@@ -117,6 +117,8 @@ class Node : public Object {
     int RaycastTargets() const { return raycastTargets_; }
     // Whether some of them lie below this node, not on it.
     bool ChildrenHoldRaycastTargets() const { return raycastTargets_ > ownRaycastTargets_; }
+    // Those on this node itself.
+    int OwnRaycastTargets() const { return ownRaycastTargets_; }
     // The canvas groups (the UI's CanvasGroup) on this node itself: the walks
     // up the parents that look for them pass the nodes without any at once.
     int CanvasGroups() const { return canvasGroups_; }

@@ -66,7 +66,8 @@ void Scene::Unregister(Component* component) {
     const std::uint64_t order = component->liveOrder_;
     live_.Remove(order);
     updates_.Remove(order);
-    fixedUpdates_.Remove(order);
+    // Its class fixes whether it joined the fixed-step list: most never did.
+    if (component->WantsFixedUpdate()) fixedUpdates_.Remove(order);
 }
 
 // Components not started yet stay in the update list for their Start.

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IBeginDragHandler.h"
+#include "platform/ui/IChildRaycastHint.h"
 #include "platform/ui/IDeselectHandler.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
@@ -61,6 +62,23 @@ bool HidesRaycasts(const Node& node) {
         if (group && group->Enabled() && !group->blocksRaycasts) return true;
     }
     return false;
+}
+
+// Only nodes with this many children or more are asked for a hint: for
+// fewer the walk is cheaper than the question.
+constexpr int kHintedChildren = 16;
+
+// Narrows [first, last] to the one child an IChildRaycastHint names.
+void NarrowByHint(const Node& node, Vec2 local, int& first, int& last) {
+    const IChildRaycastHint* hint = EnabledOn<IChildRaycastHint>(node);
+    if (hint == nullptr) return;
+    const int child = hint->ChildAt(local);
+    if (child == IChildRaycastHint::kEveryChild) return;
+    if (child < first || child > last) {
+        last = first - 1;  // none
+        return;
+    }
+    first = last = child;
 }
 
 bool Contains(const std::vector<Weak<Node>>& chain, const Node* node) {
@@ -119,13 +137,17 @@ Node* EventSystem::RaycastNode(Node& node, Vec3 parentPoint, ParentRect parent) 
     if (HidesRaycasts(node)) return nullptr;
     // A board cell is a target itself and holds none below: its hidden
     // parts need no look.
-    const int children = node.ChildrenHoldRaycastTargets() ? node.ChildCount() : 0;
-    for (int i = children - 1; i >= 0; --i) {
+    int first = 0;
+    int last = node.ChildrenHoldRaycastTargets() ? node.ChildCount() - 1 : -1;
+    if (last >= kHintedChildren) NarrowByHint(node, local.XY(), first, last);
+    for (int i = last; i >= first; --i) {
         Node& child = *node.GetChild(i);
         // Most children are passed over here: asked before the call.
         if (!child.ActiveInHierarchy() || child.RaycastTargets() == 0) continue;
         if (Node* hit = RaycastNode(child, local, own)) return hit;
     }
+    // A node that only holds targets (a layer, a panel) is never hit itself.
+    if (node.OwnRaycastTargets() == 0) return nullptr;
     return IsHitAt(node, local.XY(), own.size) ? &node : nullptr;
 }
 

@@ -8,7 +8,8 @@
 // disabled-raycast canvas group hides its subtree; a zero-scaled node and its
 // subtree are never hit. Graphics outside any canvas are not hit. A subtree
 // that holds no graphic with raycastTarget set (Node::RaycastTargets) is
-// not walked at all.
+// not walked at all. A node with many children may carry an
+// IChildRaycastHint that names the only child a point can hit.
 //
 // Events (one pointer, touch semantics: nothing hovers while no pointer is
 // down): on press, enter events up the hit's chain, then pointer-down to the

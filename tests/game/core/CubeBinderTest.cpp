@@ -1,5 +1,10 @@
 // Pieces: cell layout, the anchor offset, covers and touches; the resource
 // holder's fallbacks.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/CellPool.h"
 #include "game/core/Config.h"
 #include "game/framework/FrameImage.h"
 #include "tests/game/core/BoardFixture.h"
@@ -173,6 +178,53 @@ TEST_F(CubeBinderTest, RemoveSelfLeavesTheTrayAtOnce) {
     EXPECT_TRUE(gone);
     Frame();
     EXPECT_FALSE(gone);
+}
+
+// A placed piece's cells are kept for the next pieces; a kept cell comes
+// back as a fresh clone would be, whatever the piece it served had changed.
+TEST_F(CubeBinderTest, APlacedPiecesCellsServeTheNextPiecesAsFreshOnes) {
+    auto describe = [this](pf::Node* cell) {
+        auto* block = cell->GetComponent<CubeBlock>();
+        auto* image = cell->GetComponent<pf::Image>();
+        pf::Color c = image->GetColor();
+        std::string flags;
+        for (bool b :
+             {cell->ActiveInHierarchy(), image->IsActiveAndEnabled(), block->IsActiveAndEnabled(),
+              block->HasBlock(), block->cover->GetNode()->ActiveSelf(),
+              block->icon->GetNode()->ActiveSelf(), block->anim->GetNode()->ActiveSelf()}) {
+            flags += b ? '1' : '0';
+        }
+        return flags + " " + SpriteName(image->GetSprite()) + " " +
+               std::to_string(cell->LocalScale().x) + " " + std::to_string(c.r + c.g + c.b + c.a) +
+               " " + std::to_string(cell->Rect()->Size().x) + " " + cell->Name();
+    };
+    const std::string fresh =
+        describe(AddPiece(CubeType::TYPE_01, 0, "gem_02")->GetNode()->GetChild(0));
+
+    CubeBinder* placed = AddPiece(CubeType::TYPE_10, 1, "gem_04");
+    std::vector<pf::Node*> kept;
+    for (int i = 0; i < placed->GetNode()->ChildCount(); ++i)
+        kept.push_back(placed->GetNode()->GetChild(i));
+    placed->OnCanInsertCheck(false);  // covers shown
+    placed->childrenScale(0.5f);
+    placed->RemoveSelf();
+    EXPECT_EQ(placed->GetNode()->ChildCount(), 0);
+    Frame();
+    ASSERT_EQ(res->Cells()->Kept(), 4);
+    for (pf::Node* cell : kept) EXPECT_FALSE(cell->ActiveInHierarchy());
+
+    CubeBinder* next = AddPiece(CubeType::TYPE_15, 2, "gem_02");  // four kept cells and a new one
+    EXPECT_EQ(res->Cells()->Kept(), 0);
+    int reused = 0;
+    for (int i = 0; i < next->GetNode()->ChildCount(); ++i) {
+        pf::Node* cell = next->GetNode()->GetChild(i);
+        reused += std::find(kept.begin(), kept.end(), cell) != kept.end();
+        EXPECT_EQ(describe(cell), fresh) << i;
+        EXPECT_EQ(cell->GetScene(), next->GetNode()->GetScene());
+    }
+    EXPECT_EQ(reused, 4);
+    EXPECT_EQ(CellPositions(next),
+              (std::vector<pf::Vec3>{{0, 144}, {0, 72}, {0, 0}, {0, -72}, {0, -144}}));
 }
 
 TEST_F(CubeBinderTest, SnapBackRestoresTheRestingState) {

@@ -222,6 +222,31 @@ TEST_F(GamePlayerTest, PreviewHighlightsTheLineItCompletesAndRestoresIt) {
     EXPECT_EQ(Rows()[4], "11111111.");
 }
 
+// A drop puts no gem back; the next drag step restores what the last
+// preview lit, the crossing cell of two lines included.
+TEST_F(GamePlayerTest, LitLinesGetTheirGemsBackOnTheNextDragStepAfterADrop) {
+    for (int k = 0; k < 9; ++k) {
+        if (k != 8) Fill(k, 4, "gem_01");
+        if (k != 4) Fill(8, k, "gem_01");
+    }
+    CubeBinder* piece = AddPiece(CubeType::TYPE_01, 1, "gem_03");
+    HoldAnchorOver(piece, 8, 4);
+    ASSERT_EQ(board->checkIsInsetTable(*piece, false), (GridIndex{8, 4}));
+    EXPECT_EQ(SpriteName(Cell(0, 4)->icon), "cell_light");
+    EXPECT_EQ(SpriteName(Cell(8, 0)->icon), "cell_light");
+    HoldAnchorOver(piece, 0, 0);
+    ASSERT_EQ(board->checkIsInsetTable(*piece, true), (GridIndex{0, 0}));
+    EXPECT_EQ(SpriteName(Cell(0, 4)->icon), "cell_light");  // a drop restores nothing
+
+    CubeBinder* next = AddPiece(CubeType::TYPE_01, 0, "gem_03");
+    HoldAnchorOver(next, 2, 2);
+    ASSERT_EQ(board->checkIsInsetTable(*next, false), (GridIndex{2, 2}));
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(SpriteName(Cell(k, 4)->icon), "gem_01") << k;
+        EXPECT_EQ(SpriteName(Cell(8, k < 4 ? k : k + 1)->icon), "gem_01") << k;
+    }
+}
+
 TEST_F(GamePlayerTest, DragWithinOneCellRedrawsNothing) {
     CubeBinder* piece = AddPiece(CubeType::TYPE_10);
     HoldAnchorOver(piece, 1, 1);
