@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/DamageRegion.h"
 #include "platform/backend/sdl/DrawList.h"
+#include "platform/backend/sdl/SolidFill.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -39,8 +40,9 @@ void VisitShownTextures(const Node& node, Use&& use) {
 
 }  // namespace
 
-UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
+                   SolidFill& solid)
+    : renderer_(renderer), textures_(textures), text_(text), solid_(solid) {}
 
 void UiDrawer::Build(Runtime& rt, DrawList& out) {
     outputHeight_ = float(rt.screen.Height());
@@ -116,6 +118,8 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
         opacity = &entry->opaque;
+    } else {
+        texture = solid_.Texture();
     }
     bool additive = image.GetMaterial() == Graphic::Material::Additive;
     AddMesh(&image, texture, 0, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color,
@@ -187,7 +191,8 @@ void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t te
     }
     // SDL 2.26's software triangle blitter crashes on large textured
     // triangles (a full-screen background); upright quads need none.
-    item.copies = texture != nullptr && upright &&
+    // Plain colour stays geometry, whichever way it is drawn: the same pixels covered.
+    item.copies = texture != nullptr && texture != solid_.Texture() && upright &&
                   AllCopyable(&vertices[item.firstVertex], vertices.size() - item.firstVertex);
     if (opacity != nullptr && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND)
         FindCover(item, *opacity);
