@@ -26,16 +26,22 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// Calls `use` with the texture key of every image that draws under `node`.
+// Calls `use` with every active image that has a sprite under `node`.
 template <typename Use>
-void VisitShownTextures(const Node& node, Use&& use) {
+void VisitSpriteImages(const Node& node, Use&& use) {
     if (!node.ActiveInHierarchy()) return;
     for (const auto& component : node.Components()) {
         auto* image = ComponentAs<const Image>(component.get());
         if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
-        use(image->GetSprite()->TextureKey());
+        use(*image);
     }
-    for (int i = 0; i < node.ChildCount(); ++i) VisitShownTextures(*node.GetChild(i), use);
+    for (int i = 0; i < node.ChildCount(); ++i) VisitSpriteImages(*node.GetChild(i), use);
+}
+
+// An image faded out (a praise waiting for its clear) draws nothing: its texture loads when
+// it shows, not with the frame it is hidden in.
+bool Draws(const Image& image) {
+    return image.EffectiveColor().a > 0;
 }
 
 }  // namespace
@@ -57,8 +63,9 @@ void UiDrawer::Build(Runtime& rt, DrawList& out) {
 }
 
 void UiDrawer::CollectNewTextures(const Node& node) {
-    VisitShownTextures(node, [this](const std::string& key) {
-        if (!textures_.Has(key)) newKeys_.push_back(key);
+    VisitSpriteImages(node, [this](const Image& image) {
+        const std::string& key = image.GetSprite()->TextureKey();
+        if (!textures_.Has(key) && Draws(image)) newKeys_.push_back(key);
     });
 }
 
@@ -67,8 +74,10 @@ std::vector<std::string> UiDrawer::ShownTextureKeys(Runtime& rt) {
     Canvas::CollectRootCanvases(rt.scene.Root(), canvases);
     std::vector<std::string> keys;
     for (Canvas* canvas : canvases) {
-        VisitShownTextures(canvas->node(), [&keys](const std::string& key) {
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        VisitSpriteImages(canvas->node(), [&keys](const Image& image) {
+            const std::string& key = image.GetSprite()->TextureKey();
+            if (Draws(image) && std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
         });
     }
     return keys;
