@@ -32,6 +32,9 @@ void SolidFill::Fill(const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend)
     SDL_SetTextureColorMod(white_, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(white_, color.a);
     SDL_RenderCopy(renderer_, white_, nullptr, &rect);
+    // Plain-colour geometry draws with the same texel: its colour is its vertices' alone.
+    SDL_SetTextureColorMod(white_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(white_, 255);
 }
 
 }  // namespace pf
