@@ -5,6 +5,7 @@
 #include "TestAssets.h"
 #include "UiTestScene.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/UiDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -194,6 +195,31 @@ TEST_F(HeadlessRenderTest, MissingTextureLogsOnceAndDrawsAPlainRectangle) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("no_such_texture"));
     EXPECT_TRUE(Near(At(360, 640), kBlue));
+}
+
+// A faded-out image (a praise before its clear) draws nothing, so its texture
+// is neither prefetched for the first frame nor loaded until the image shows.
+TEST_F(HeadlessRenderTest, AFadedOutImageLoadsItsTextureWhenItShows) {
+    SpriteBox("halves", {100, 100}, {50, 50});
+    Image& red = SpriteBox("red", {360, 640}, {200, 200});
+    red.SetAlpha(0);
+    Image& missing = SpriteBox("no_such_texture", {360, 300}, {100, 100});
+    missing.SetAlpha(0);
+    Node& group = ui.Place("group", {600, 1000}, {100, 100});
+    group.AddComponent<CanvasGroup>()->SetAlpha(0);
+    Node& inner = ui.Place("inner", {50, 50}, {100, 100}, &group);
+    inner.AddComponent<Image>()->SetSprite(UiTestScene::MakeSprite("topred", 8, 8));
+    EXPECT_EQ(UiDrawer::ShownTextureKeys(rt), std::vector<std::string>{"halves"});
+    LogCapture log;
+    Render();
+    EXPECT_TRUE(Near(At(360, 640), kBlack));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the missing file is not looked for yet";
+    red.SetAlpha(1);
+    missing.SetAlpha(1);
+    Render();
+    EXPECT_TRUE(Near(At(360, 640), kRed));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("no_such_texture"));
 }
 
 TEST_F(HeadlessRenderTest, ScreenshotIsAPngOfTheFrameAndABadPathIsAnError) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend/sdl/SolidFill.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -17,7 +18,8 @@ Uint32 MarkOf(Uint32 argb, unsigned frame) {
 
 }  // namespace
 
-KeptPicture::KeptPicture(SDL_Renderer* renderer, Uint32 surfaceFormat) : renderer_(renderer) {
+KeptPicture::KeptPicture(SDL_Renderer* renderer, Uint32 surfaceFormat, SolidFill& solid)
+    : renderer_(renderer), solid_(solid) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr)
         clipsExactly_ = std::strcmp(info.name, "software") != 0;
@@ -99,10 +101,8 @@ bool KeptPicture::ScreenKeptMark() {
 }
 
 void KeptPicture::Fill(Uint32 argb) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb),
-                           Uint8(argb >> 24));
-    SDL_RenderFillRect(renderer_, &probe_);
+    solid_.Fill(probe_, {Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24)},
+                SDL_BLENDMODE_NONE);
 }
 
 void KeptPicture::End(bool probeDrawn) {

@@ -29,12 +29,15 @@
 
 namespace pf {
 
+class SolidFill;
+
 class KeptPicture {
   public:
     // `surfaceFormat`: the pixel format of a software renderer's surface,
     // which its targets then share (SDL blends each format with its own
     // rounding); 0 for ARGB8888.
-    KeptPicture(SDL_Renderer* renderer, Uint32 surfaceFormat);
+    // `solid` draws the probe's mark.
+    KeptPicture(SDL_Renderer* renderer, Uint32 surfaceFormat, SolidFill& solid);
     ~KeptPicture();
     KeptPicture(const KeptPicture&) = delete;
     KeptPicture& operator=(const KeptPicture&) = delete;
@@ -72,6 +75,7 @@ class KeptPicture {
     bool MarksThisFrame() const;
 
     SDL_Renderer* renderer_;
+    SolidFill& solid_;
     SDL_Texture* canvas_ = nullptr;
     SDL_Texture* scratch_ = nullptr;
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;

@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/DrawList.h"
 #include "platform/backend/sdl/DrawListDiff.h"
 #include "platform/backend/sdl/KeptPicture.h"
+#include "platform/backend/sdl/SolidFill.h"
 #include "platform/backend/sdl/SpritePrefetch.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -31,11 +32,13 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Options options,
                              std::unique_ptr<SpritePrefetch> prefetch)
     : renderer_(renderer),
       options_(std::move(options)),
+      solid_(std::make_unique<SolidFill>(renderer)),
       textures_(std::make_unique<TextureCache>(renderer, options_.assetDir / "sprites")),
       text_(std::make_unique<TextRenderer>(renderer, options_.fontFile)),
-      drawer_(std::make_unique<UiDrawer>(renderer, *textures_, *text_)),
-      picture_(options_.retained ? std::make_unique<KeptPicture>(renderer, options_.surfaceFormat)
-                                 : nullptr),
+      drawer_(std::make_unique<UiDrawer>(renderer, *textures_, *text_, *solid_)),
+      picture_(options_.retained
+                   ? std::make_unique<KeptPicture>(renderer, options_.surfaceFormat, *solid_)
+                   : nullptr),
       current_(std::make_unique<DrawList>()),
       shown_(std::make_unique<DrawList>()),
       damage_(std::make_unique<DamageRegion>()) {
@@ -67,12 +70,12 @@ void SceneRenderer::Draw(Runtime& rt) {
 
 void SceneRenderer::FillClear(const SDL_Rect* rect) {
     const Color& c = options_.clearColor;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     if (rect == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderClear(renderer_);
     } else {
-        SDL_RenderFillRect(renderer_, rect);
+        solid_->Fill(*rect, color, SDL_BLENDMODE_NONE);
     }
 }
 

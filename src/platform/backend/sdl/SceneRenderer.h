@@ -26,6 +26,7 @@ namespace pf {
 class DamageRegion;
 class DrawList;
 class KeptPicture;
+class SolidFill;
 class Runtime;
 class TextureCache;
 class TextRenderer;
@@ -67,6 +68,7 @@ class SceneRenderer {
 
     SDL_Renderer* renderer_;
     Options options_;
+    std::unique_ptr<SolidFill> solid_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<UiDrawer> drawer_;

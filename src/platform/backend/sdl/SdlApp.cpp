@@ -17,6 +17,7 @@
 #include "platform/assets/AssetDir.h"
 #include "platform/audio/NullMixer.h"
 #include "platform/backend/sdl/FontSearch.h"
+#include "platform/backend/sdl/GlDriverPreload.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/SdlMixer.h"
@@ -67,8 +68,11 @@ SdlApp::~SdlApp() {
 bool SdlApp::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    libraries_ = std::make_unique<SdlLibraries>(true);
-    if (!libraries_->Ok()) {
+    libraries_ = std::make_unique<SdlLibraries>();
+    // SDL has loaded what its start needs; the GL libraries load while the display connects.
+    if (GlDriverPreload::Worthwhile(GlDriverPreload::Current()))
+        glPreload_ = std::make_unique<GlDriverPreload>();
+    if (!libraries_->StartVideo()) {
         Log::Error(std::string("Window: cannot start SDL video (") + SDL_GetError() +
                    "); without a display, run headless with --driver or --screenshot");
         return false;
@@ -102,6 +106,7 @@ bool SdlApp::CreateWindow(const BuildScene& buildScene) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (window_ != nullptr) renderer_ = CreateRenderer();
+    glPreload_.reset();
     if (renderer_ == nullptr) {
         Log::Error(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
         return false;

@@ -23,6 +23,7 @@ namespace pf {
 
 class Runtime;
 class SceneRenderer;
+class GlDriverPreload;
 class SdlLibraries;
 
 class SdlApp {
@@ -86,6 +87,7 @@ class SdlApp {
     Runtime& rt_;
     Options options_;
     std::unique_ptr<SdlLibraries> libraries_;
+    std::unique_ptr<GlDriverPreload> glPreload_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;

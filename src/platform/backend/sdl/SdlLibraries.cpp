@@ -14,7 +14,7 @@ int holders = 0;
 bool textOk = false;
 }  // namespace
 
-SdlLibraries::SdlLibraries(bool video) : video_(video) {
+SdlLibraries::SdlLibraries(bool video) {
     if (holders++ == 0) {
         if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             Log::Error(std::string("SDL: ") + SDL_GetError());
@@ -23,12 +23,14 @@ SdlLibraries::SdlLibraries(bool video) : video_(video) {
         textOk = TTF_Init() == 0;
         if (!textOk) Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    ok_ = true;
-    // A video failure is the caller's to report: only it knows what to suggest.
-    if (video_ && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        video_ = false;
-        ok_ = false;
-    }
+    ok_ = !video || StartVideo();
+}
+
+// A video failure is the caller's to report: only it knows what to suggest.
+bool SdlLibraries::StartVideo() {
+    if (!video_) video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ok_ = video_;
+    return video_;
 }
 
 SdlLibraries::~SdlLibraries() {

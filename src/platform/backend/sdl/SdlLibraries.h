@@ -15,6 +15,8 @@ class SdlLibraries {
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 
     bool Ok() const { return ok_; }
+    // Starts the video subsystem of a holder made without it; false when it cannot start.
+    bool StartVideo();
 
   private:
     bool video_ = false;

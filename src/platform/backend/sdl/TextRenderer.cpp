@@ -194,10 +194,13 @@ std::vector<TextRenderer::Placed> TextRenderer::Rasterize(TTF_Font* font,
         int x = int(std::lround(float(maxWidth - lineWidth) * horizontalFactor));
         int y = int(i) * TTF_FontLineSkip(font);
         for (const Segment& s : lines[i]) {
-            SDL_Surface* raw = TTF_RenderUTF8_Blended(font, s.text.c_str(), white);
-            SDL_Surface* glyphs =
-                raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-            if (raw != nullptr) SDL_FreeSurface(raw);
+            // SDL_ttf renders blended text in ARGB8888 already; a copy only if another does not.
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s.text.c_str(), white);
+            if (glyphs != nullptr && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* raw = glyphs;
+                glyphs = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(raw);
+            }
             if (glyphs != nullptr) placed.push_back({glyphs, x, y, s.color});
             x += s.width;
         }

@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/backend/sdl/DamageRegion.h"
 #include "platform/backend/sdl/DrawList.h"
+#include "platform/backend/sdl/SolidFill.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "platform/backend/sdl/TextureCache.h"
 #include "platform/ui/Canvas.h"
@@ -25,22 +26,29 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// Calls `use` with the texture key of every image that draws under `node`.
+// Calls `use` with every active image that has a sprite under `node`.
 template <typename Use>
-void VisitShownTextures(const Node& node, Use&& use) {
+void VisitSpriteImages(const Node& node, Use&& use) {
     if (!node.ActiveInHierarchy()) return;
     for (const auto& component : node.Components()) {
         auto* image = ComponentAs<const Image>(component.get());
         if (image == nullptr || !image->Enabled() || !image->GetSprite()) continue;
-        use(image->GetSprite()->TextureKey());
+        use(*image);
     }
-    for (int i = 0; i < node.ChildCount(); ++i) VisitShownTextures(*node.GetChild(i), use);
+    for (int i = 0; i < node.ChildCount(); ++i) VisitSpriteImages(*node.GetChild(i), use);
+}
+
+// An image faded out (a praise waiting for its clear) draws nothing: its texture loads when
+// it shows, not with the frame it is hidden in.
+bool Draws(const Image& image) {
+    return image.EffectiveColor().a > 0;
 }
 
 }  // namespace
 
-UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+UiDrawer::UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text,
+                   SolidFill& solid)
+    : renderer_(renderer), textures_(textures), text_(text), solid_(solid) {}
 
 void UiDrawer::Build(Runtime& rt, DrawList& out) {
     outputHeight_ = float(rt.screen.Height());
@@ -55,8 +63,9 @@ void UiDrawer::Build(Runtime& rt, DrawList& out) {
 }
 
 void UiDrawer::CollectNewTextures(const Node& node) {
-    VisitShownTextures(node, [this](const std::string& key) {
-        if (!textures_.Has(key)) newKeys_.push_back(key);
+    VisitSpriteImages(node, [this](const Image& image) {
+        const std::string& key = image.GetSprite()->TextureKey();
+        if (!textures_.Has(key) && Draws(image)) newKeys_.push_back(key);
     });
 }
 
@@ -65,8 +74,10 @@ std::vector<std::string> UiDrawer::ShownTextureKeys(Runtime& rt) {
     Canvas::CollectRootCanvases(rt.scene.Root(), canvases);
     std::vector<std::string> keys;
     for (Canvas* canvas : canvases) {
-        VisitShownTextures(canvas->node(), [&keys](const std::string& key) {
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        VisitSpriteImages(canvas->node(), [&keys](const Image& image) {
+            const std::string& key = image.GetSprite()->TextureKey();
+            if (Draws(image) && std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(key);
         });
     }
     return keys;
@@ -116,6 +127,8 @@ void UiDrawer::AddImage(const Image& image, const Frame& frame) {
         region = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w,
                   sprite->rect.height / h};
         opacity = &entry->opaque;
+    } else {
+        texture = solid_.Texture();
     }
     bool additive = image.GetMaterial() == Graphic::Material::Additive;
     AddMesh(&image, texture, 0, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, frame, color,
@@ -187,7 +200,8 @@ void UiDrawer::AddMesh(const void* owner, SDL_Texture* texture, std::uint64_t te
     }
     // SDL 2.26's software triangle blitter crashes on large textured
     // triangles (a full-screen background); upright quads need none.
-    item.copies = texture != nullptr && upright &&
+    // Plain colour stays geometry, whichever way it is drawn: the same pixels covered.
+    item.copies = texture != nullptr && texture != solid_.Texture() && upright &&
                   AllCopyable(&vertices[item.firstVertex], vertices.size() - item.firstVertex);
     if (opacity != nullptr && item.copies && c.a == 255 && blend == SDL_BLENDMODE_BLEND)
         FindCover(item, *opacity);

@@ -28,12 +28,13 @@ class Image;
 class Node;
 class OpaqueBlocks;
 class Runtime;
+class SolidFill;
 class Text;
 class TextureCache;
 
 class UiDrawer {
   public:
-    UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
+    UiDrawer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text, SolidFill& solid);
 
     // The scene as it stands, as a list (textures and labels it needs made).
     void Build(Runtime& rt, DrawList& out);
@@ -74,6 +75,7 @@ class UiDrawer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& text_;
+    SolidFill& solid_;
     DrawList* list_ = nullptr;
     std::vector<Canvas*> canvases_;
     std::vector<std::string> newKeys_;
