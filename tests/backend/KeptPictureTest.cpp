@@ -7,6 +7,7 @@
 
 #include "platform/backend/sdl/KeptPicture.h"
 #include "platform/backend/sdl/SdlLibraries.h"
+#include "platform/backend/sdl/SolidFill.h"
 #include "platform/core/Log.h"
 
 namespace pf {
@@ -20,10 +21,12 @@ class KeptPictureTest : public testing::Test {
     KeptPictureTest() {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        picture_ = std::make_unique<KeptPicture>(renderer_, SDL_PIXELFORMAT_ARGB8888);
+        solid_ = std::make_unique<SolidFill>(renderer_);
+        picture_ = std::make_unique<KeptPicture>(renderer_, SDL_PIXELFORMAT_ARGB8888, *solid_);
     }
     ~KeptPictureTest() override {
         picture_.reset();
+        solid_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
@@ -49,6 +52,7 @@ class KeptPictureTest : public testing::Test {
     SdlLibraries libraries_{false};
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SolidFill> solid_;
     std::unique_ptr<KeptPicture> picture_;
     unsigned frames_ = 0;
 };
