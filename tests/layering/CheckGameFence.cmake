@@ -4,6 +4,10 @@
 string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
 string(REPLACE "|" ";" DEFINES "${DEFINES}")
 set(flags -std=c++20 -fsyntax-only)
+# A cross build's compiler finds the target's headers only in its sysroot.
+if(SYSROOT)
+  list(APPEND flags "--sysroot=${SYSROOT}")
+endif()
 foreach(dir IN LISTS INCLUDES)
   list(APPEND flags "-I${dir}")
 endforeach()
