@@ -45,7 +45,6 @@ void KeptPicture::Release() {
     canvas_ = scratch_ = nullptr;
     hasPicture_ = false;
     probeKnown_ = false;
-    marked_ = false;
 }
 
 SDL_Texture* KeptPicture::MakeTarget() const {
@@ -66,8 +65,7 @@ bool KeptPicture::Begin(int width, int height) {
         width_ = width;
         height_ = height;
     }
-    if (!hasPicture_) sinceNew_ = 0;
-    if (onScreen_ && hasPicture_ && marked_ && !ScreenKeptMark()) {
+    if (onScreen_ && hasPicture_ && !ScreenKeptMark()) {
         Log::Info(
             "KeptPicture: the screen does not keep its pixels between frames; the picture "
             "is kept in a render target");
@@ -87,8 +85,7 @@ bool KeptPicture::Begin(int width, int height) {
         return false;
     }
     // The picture under the mark comes back before anything is drawn.
-    if (onScreen_ && hasPicture_ && marked_) Fill(probeColor_);
-    marked_ = false;
+    if (onScreen_ && hasPicture_) Fill(probeColor_);
     SDL_SetRenderTarget(renderer_, Target());
     return true;
 }
@@ -112,21 +109,12 @@ void KeptPicture::End(bool probeDrawn) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
         return;
     }
-    ++frames_;
-    ++sinceNew_;
-    if (probeDrawn) probeKnown_ = false;
-    if (!MarksThisFrame()) return;
-    if (!probeKnown_) {
+    if (probeDrawn || !probeKnown_) {
         probeKnown_ = SDL_RenderReadPixels(renderer_, &probe_, SDL_PIXELFORMAT_ARGB8888,
                                            &probeColor_, 4) == 0;
     }
-    mark_ = MarkOf(probeColor_, frames_);
+    mark_ = MarkOf(probeColor_, ++frames_);
     Fill(mark_);
-    marked_ = true;
-}
-
-bool KeptPicture::MarksThisFrame() const {
-    return sinceNew_ < kCheckedFrames || frames_ % kRecheckFrames == 0;
 }
 
 }  // namespace pf

@@ -3,18 +3,11 @@
 //
 // Preferably on the screen itself: many renderers (SDL's software one,
 // Mesa's under X) keep the back buffer's pixels across a present, and then a
-// frame costs its damage and nothing else. No API promises it, so the screen
-// is checked: one probe pixel carries a mark that changes from frame to frame
-// (the low bits of its colour, unseen), read back at the start of the next
-// frame. A screen that ever fails the check keeps the picture in a render
-// target from then on, which every frame copies to the screen whole.
-//
-// Reading a pixel back waits for the renderer to finish everything drawn so
-// far (with a software GL, also a round trip to the X server), which cost
-// more than drawing a drag's damage. So the check runs on every frame only
-// while the screen is new to the picture (the first frames, and after every
-// size change or Discard(), which is what window events cause), and then on
-// every kRecheckFrames-th frame.
+// frame costs its damage and nothing else. No API promises it, so every
+// frame checks: one probe pixel carries a mark that changes from frame to
+// frame (the low bits of its colour, unseen), read back at the start of the
+// next frame. A screen that ever fails the check keeps the picture in a
+// render target from then on, which every frame copies to the screen whole.
 //
 // A size change or Discard() leaves no picture; the next frame draws whole.
 //
@@ -60,19 +53,11 @@ class KeptPicture {
     const SDL_Rect& Probe() const { return probe_; }
     bool OnScreen() const { return onScreen_; }
 
-    // Frames checked one after the other once the screen is new to the picture: more than the
-    // seven marks, so that a ring of up to seven buffers shows a wrong mark within them.
-    static constexpr unsigned kCheckedFrames = 16;
-    // After those, one frame in so many is checked.
-    static constexpr unsigned kRecheckFrames = 45;
-
   private:
     void Release();
     SDL_Texture* MakeTarget() const;
     bool ScreenKeptMark();
     void Fill(Uint32 argb);
-    // Whether the frame being ended leaves a mark for the next one to check.
-    bool MarksThisFrame() const;
 
     SDL_Renderer* renderer_;
     SolidFill& solid_;
@@ -89,9 +74,7 @@ class KeptPicture {
     Uint32 probeColor_ = 0;  // what the picture shows under the mark
     bool probeKnown_ = false;
     Uint32 mark_ = 0;
-    bool marked_ = false;    // the screen shows mark_ at the probe
-    unsigned frames_ = 0;    // frames ended on the screen
-    unsigned sinceNew_ = 0;  // of them, since the screen was last new to the picture
+    unsigned frames_ = 0;
 };
 
 }  // namespace pf
