@@ -7,7 +7,9 @@ using Bits = BoardMask::Bits;
 constexpr int kSide = BoardMask::kSide;
 
 constexpr Bits RowBits() {
-    return (Bits(1) << kSide) - 1;
+    Bits bits = 0;
+    for (int x = 0; x < kSide; ++x) bits |= Bits(1) << x;
+    return bits;
 }
 
 constexpr Bits ColumnBits() {

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "game/core/CellBits.h"
 #include "game/core/CubeType.h"
 #include "game/core/CubeTypeData.h"
 
@@ -15,7 +16,13 @@ namespace gg {
 
 class ShapeMask {
   public:
+    // The compiler's own 128-bit integer where it has one; the same bits in
+    // two words where it has not.
+#ifdef __SIZEOF_INT128__
     __extension__ using Bits = unsigned __int128;
+#else
+    using Bits = CellBits;
+#endif
     static constexpr int kSide = 9;
     static constexpr int kMaxCells = 9;
 
