@@ -16,6 +16,14 @@ const CanvasGroup* EnabledGroup(const Node& node) {
 
 }  // namespace
 
+int CanvasGroup::denyingGroups_ = 0;
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (interactable == interactable_) return;
+    interactable_ = interactable;
+    denyingGroups_ += interactable ? -1 : 1;
+}
+
 void CanvasGroup::SetAlpha(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     if (alpha == alpha_) return;
@@ -31,10 +39,10 @@ float CanvasGroup::InheritedAlpha(const Node& node) {
     return alpha;
 }
 
-bool CanvasGroup::AllowsInteraction(const Node& node) {
+bool CanvasGroup::NoneAboveDenies(const Node& node) {
     for (const Node* n = &node; n != nullptr; n = n->RawParent()) {
         const CanvasGroup* group = EnabledGroup(*n);
-        if (group && !group->interactable) return false;
+        if (group && !group->interactable_) return false;
     }
     return true;
 }

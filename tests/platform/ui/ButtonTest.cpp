@@ -101,11 +101,45 @@ TEST_F(ButtonTest, DisabledTintIncludesAlphaAndTheMultiplier) {
 TEST_F(ButtonTest, CanvasGroupAboveDisablesWithoutNotice) {
     background->AddComponent<CanvasGroup>();
     button->GetNode()->SetParent(background, false);
-    background->GetComponent<CanvasGroup>()->interactable = false;
+    background->GetComponent<CanvasGroup>()->SetInteractable(false);
     Settle();
     EXPECT_EQ(button->CurrentState(), State::Disabled);
     Tap(on);
     EXPECT_EQ(clicks, 0);
+}
+
+// Selectables skip their ancestor walk while no group anywhere denies
+// interaction; that shortcut must follow every group that starts or stops
+// denying, including one that goes with its node.
+TEST_F(ButtonTest, CanvasGroupInteractionFollowsEveryChangeOfAnyGroup) {
+    auto* above = background->AddComponent<CanvasGroup>();
+    button->GetNode()->SetParent(background, false);
+    Node* elsewhere = Box("elsewhere", {0, 400}, {100, 100});
+    auto* unrelated = elsewhere->AddComponent<CanvasGroup>();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        State state;
+    };
+    const Step steps[] = {
+        {"a group elsewhere denies", [&] { unrelated->SetInteractable(false); }, State::Normal},
+        {"the group above denies too", [&] { above->SetInteractable(false); }, State::Disabled},
+        {"denied twice counts once", [&] { above->SetInteractable(false); }, State::Disabled},
+        {"the group elsewhere goes with its node", [&] { Node::Destroy(elsewhere); },
+         State::Disabled},
+        {"the group above allows again", [&] { above->SetInteractable(true); }, State::Normal},
+        {"and denies again", [&] { above->SetInteractable(false); }, State::Disabled},
+        {"disabled, it no longer counts", [&] { above->SetEnabled(false); }, State::Normal},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Settle();
+        EXPECT_EQ(button->CurrentState(), step.state) << step.what;
+    }
+    above->SetEnabled(true);
+    Settle();
+    Tap(on);
+    EXPECT_EQ(clicks, 0) << "denied by the group above";
 }
 
 TEST_F(ButtonTest, QueuedInputClicksThroughTheFrameLoop) {
