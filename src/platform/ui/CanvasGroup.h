@@ -27,6 +27,8 @@ class CanvasGroup : public Component {
     static bool AllowsInteraction(const Node& node) {
         return denyingGroups_ == 0 || NoneAboveDenies(node);
     }
+    // Whether any group alive, in any scene, is not interactable.
+    static bool AnyDenies() { return denyingGroups_ != 0; }
 
   private:
     static bool NoneAboveDenies(const Node& node);

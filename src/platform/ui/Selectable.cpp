@@ -69,6 +69,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 
 void Selectable::Refresh() {
     if (!tracking_) return;
+    evaluatedWhileDenied_ = CanvasGroup::AnyDenies();
     SelectionState state = Evaluate();
     if (state == state_) return;
     state_ = state;
@@ -112,6 +113,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
     tracking_ = true;
+    evaluatedWhileDenied_ = CanvasGroup::AnyDenies();
     state_ = Evaluate();
     DoStateTransition(state_, true);
 }
@@ -130,7 +132,11 @@ void Selectable::OnDisable() {
     }
 }
 
+// Groups above change interactability without notice, hence the look each
+// frame. Every other input refreshes as it changes, so while no group
+// anywhere denies, and none did at the last look, the state still holds.
 void Selectable::Update() {
+    if (!evaluatedWhileDenied_ && !CanvasGroup::AnyDenies()) return;
     Refresh();
 }
 

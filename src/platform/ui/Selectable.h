@@ -83,6 +83,9 @@ class Selectable : public Component,
     bool pointerInside_ = false;
     bool hasSelection_ = false;
     bool tracking_ = false;  // between OnEnable and OnDisable
+    // Whether some group anywhere denied interaction when the state was last
+    // worked out.
+    bool evaluatedWhileDenied_ = false;
     SelectionState state_ = SelectionState::Normal;
 };
 
