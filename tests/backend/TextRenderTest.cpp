@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/FontLocator.h"
 #include "platform/backend/sdl/FontSearch.h"
+#include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Outline.h"
@@ -121,13 +123,35 @@ TEST(FontSearchTest, ABegunSearchAnswersWhatFindAnswersAndIsTakenOnce) {
     FontSearch::Start();
     FontSearch::Start();  // still the one search
     for (int take = 0; take < 2; ++take) {
-        std::optional<FontLocator::Face> taken = FontSearch::Take();
+        std::optional<FontLocator::Face> taken = FontSearch::Take().face;
         ASSERT_EQ(taken.has_value(), found.has_value()) << take;
         if (found) {
             EXPECT_EQ(taken->file, found->file);
             EXPECT_EQ(taken->index, found->index);
         }
     }
+}
+
+// With SDL_ttf running, the search also opens the face, at the size the renderer starts with;
+// only the begun search does (a take without one leaves the opening to the renderer), and a
+// search nobody takes is closed before SDL_ttf stops (the sanitizer build sees a leak).
+TEST(FontSearchTest, ASearchBegunWithTtfRunningHandsOverTheOpenedFace) {
+    if (!FontLocator::Find()) GTEST_SKIP() << FontLocator::MissingFontMessage();
+    SdlLibraries libraries;
+    FontSearch::Start();
+    FontSearch::Found begun = FontSearch::Take();
+    ASSERT_NE(begun.font, nullptr);
+    EXPECT_EQ(TTF_FontHeight(begun.font.get()), [&] {
+        TTF_Font* own = TTF_OpenFontIndex(begun.face->file.c_str(), FontSearch::kOpenedPixelSize,
+                                          begun.face->index);
+        int height = own ? TTF_FontHeight(own) : -1;
+        if (own) TTF_CloseFont(own);
+        return height;
+    }());
+    EXPECT_EQ(FontSearch::Take().font, nullptr);
+    FontSearch::Start();
+    FontSearch::Discard();
+    EXPECT_EQ(FontSearch::Take().font, nullptr);
 }
 
 }  // namespace

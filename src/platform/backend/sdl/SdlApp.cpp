@@ -61,6 +61,8 @@ SdlApp::~SdlApp() {
     // outlive it, so it goes back to silence first.
     if (ownsMixer_) rt_.SetMixer(std::make_unique<NullMixer>(rt_.clock, options_.assetDir));
     scene_.reset();
+    // A window that did not open leaves its font search untaken; SDL_ttf stops after this.
+    FontSearch::Discard();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -69,6 +71,9 @@ bool SdlApp::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     libraries_ = std::make_unique<SdlLibraries>();
+    // The font is looked up and opened (SDL_ttf runs now) while the display and the renderer
+    // start, not after them.
+    if (options_.fontFile.empty()) FontSearch::Start();
     // SDL has loaded what its start needs; the GL libraries load while the display connects.
     if (GlDriverPreload::Worthwhile(GlDriverPreload::Current()))
         glPreload_ = std::make_unique<GlDriverPreload>();
@@ -90,8 +95,6 @@ bool SdlApp::StartVideo() {
 }
 
 bool SdlApp::CreateWindow(const BuildScene& buildScene) {
-    // The font is looked up while the display and the renderer start, not after them.
-    if (options_.fontFile.empty()) FontSearch::Start();
     if (!StartVideo()) return false;
     OpenAudio();
     PresetScreenSize();

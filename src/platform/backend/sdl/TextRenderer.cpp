@@ -57,17 +57,21 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontFile)
         return;
     }
     if (fontFile.empty()) {
-        std::optional<FontLocator::Face> face = FontSearch::Take();
-        if (!face) {
+        FontSearch::Found found = FontSearch::Take();
+        if (!found.face) {
             Log::Error(FontLocator::MissingFontMessage());
             return;
         }
-        fontFile_ = face->file;
-        fontIndex_ = face->index;
+        fontFile_ = found.face->file;
+        fontIndex_ = found.face->index;
+        if (found.font) {
+            font_ = found.font.release();
+            fontSize_ = FontSearch::kOpenedPixelSize;
+        }
     } else {
         fontFile_ = fontFile;
     }
-    if (FontAt(16) == nullptr) {
+    if (FontAt(FontSearch::kOpenedPixelSize) == nullptr) {
         Log::Error("Text: cannot open the font " + fontFile_ + " (" + TTF_GetError() +
                    "); install fonts-noto-cjk ('apt-get install fonts-noto-cjk'). The game runs "
                    "without text.");
