@@ -3,32 +3,11 @@
 // allocations per iteration; steady state should show 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "platform/Runtime.h"
 #include "platform/scene/Node.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler never pairs a new expression with free().
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -47,8 +26,8 @@ struct Bench {
 };
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs"] =
-        benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(double(bench::AllocationCount::Now() - before),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 // Each node carries one move that loops forever, so every frame moves them all.
@@ -57,7 +36,7 @@ void BM_UpdateRunningNodeTweens(benchmark::State& state) {
     pf::TweenManager& tweens = scene.runtime.tweens;
     for (pf::Node* node : scene.nodes) tweens.LocalMove(node, {5, 3, 0}, 1).SetLoops(-1);
     tweens.Update(kFrame, kFrame);
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) tweens.Update(kFrame, kFrame);
     ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -71,7 +50,7 @@ void BM_RuntimeFrameWithRunningTweens(benchmark::State& state) {
         scene.runtime.tweens.Scale(node, {2, 2, 1}, 0.5f).SetLoops(-1);
     }
     scene.runtime.Frame(kFrame);
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) scene.runtime.Frame(kFrame);
     ReportAllocations(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -91,7 +70,7 @@ void BM_UpdateRunningSequences(benchmark::State& state) {
             .SetLoops(-1);
     }
     tweens.Update(kFrame, kFrame);
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) tweens.Update(kFrame, kFrame);
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(laps);
@@ -105,7 +84,7 @@ void BM_CreateAndCompleteTween(benchmark::State& state) {
     pf::TweenManager& tweens = scene.runtime.tweens;
     pf::Node* node = scene.nodes[0];
     int done = 0;
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) {
         tweens.LocalMoveX(node, 1, 0.01f).OnComplete([&done] { ++done; });
         tweens.Update(kFrame, kFrame);
@@ -121,7 +100,7 @@ void BM_CreateAndCompleteSequence(benchmark::State& state) {
     pf::TweenManager& tweens = scene.runtime.tweens;
     pf::Node* node = scene.nodes[0];
     float alpha = 1;
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) {
         pf::Sequence seq = tweens.NewSequence()
                                .Append(tweens.Counter(0, 1, 0.3f, [&alpha](float a) { alpha = a; }))

@@ -3,10 +3,7 @@
 // allocations per iteration, which must be 0 in steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "platform/Runtime.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Button.h"
@@ -15,28 +12,6 @@
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replacement pair below is malloc/free by design; GCC cannot tell once
-// it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -80,13 +55,13 @@ void BM_RaycastAt(benchmark::State& state) {
     BuildScene(rt);
     float x = 0;
     rt.events.RaycastAt({10, 10});
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) {
         x = x > 700 ? 0 : x + 7;
         benchmark::DoNotOptimize(rt.events.RaycastAt({x, 640}));
     }
     state.counters["allocs/iter"] =
-        double(allocations.load() - before) / double(state.iterations());
+        double(bench::AllocationCount::Now() - before) / double(state.iterations());
 }
 BENCHMARK(BM_RaycastAt);
 
@@ -96,13 +71,13 @@ void BM_DragMove(benchmark::State& state) {
     rt.events.PointerDown({360, 640});
     rt.events.PointerMove({360, 700});
     float y = 700;
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) {
         y = y > 1200 ? 100 : y + 3;
         rt.events.PointerMove({360, y});
     }
     state.counters["allocs/iter"] =
-        double(allocations.load() - before) / double(state.iterations());
+        double(bench::AllocationCount::Now() - before) / double(state.iterations());
     rt.events.PointerUp({360, y});
 }
 BENCHMARK(BM_DragMove);
@@ -111,10 +86,10 @@ void BM_IdleUIFrame(benchmark::State& state) {
     pf::Runtime rt;
     BuildScene(rt);
     rt.Frame(1.0f / 45);
-    long before = allocations.load();
+    long before = bench::AllocationCount::Now();
     for (auto _ : state) rt.Frame(1.0f / 45);
     state.counters["allocs/iter"] =
-        double(allocations.load() - before) / double(state.iterations());
+        double(bench::AllocationCount::Now() - before) / double(state.iterations());
 }
 BENCHMARK(BM_IdleUIFrame);
 
